@@ -1,0 +1,28 @@
+#include "engine/base/Assets.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+int errorCount = 0;
+
+}  // namespace
+
+void reportAssetError(std::string_view path, std::string_view reason) {
+    ++errorCount;
+    log("asset error: %s: %s", std::string(path).c_str(), std::string(reason).c_str());
+}
+
+int assetErrorCount() {
+    return errorCount;
+}
+
+std::optional<std::string> readAsset(std::string_view name) {
+    auto bytes = files::read(files::assetPath(name));
+    if (!bytes) reportAssetError(name, "missing or unreadable");
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "harness/TempDir.h"
+
+/// Gives a test a save folder of its own.
+class TempDataDir : public TempDir {
+public:
+    TempDataDir();
+
+    /// The bytes of a save file; empty when it is not there.
+    std::string read(const std::string& name) const;
+    void write(const std::string& name, std::string_view bytes) const;
+};
