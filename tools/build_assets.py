@@ -39,7 +39,7 @@ def run_recipe(sources, output, name):
     opened = set()
 
     def note_file(event, arguments):
-        if event == "open":
+        if event == "open" and "__pycache__" not in str(arguments[0]):
             opened.add(str(arguments[0]))
 
     sys.addaudithook(note_file)
