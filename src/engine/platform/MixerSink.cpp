@@ -1,0 +1,89 @@
+#include "engine/platform/MixerSink.h"
+
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "engine/base/Assets.h"
+
+namespace engine {
+namespace {
+
+/// A larger file is taken for music, which would fill megabytes if it were decoded ahead.
+constexpr std::uintmax_t kLargestPreloadBytes = 48 * 1024;
+
+/// Copies of an effect that start closer together than this are heard as one, only louder: twenty
+/// cells cleared in one frame would overdrive the mix. The first stands for them all.
+constexpr std::uint64_t kSameOnsetMs = 35;
+
+constexpr int kRepeatForever = -1;
+
+}  // namespace
+
+MixerSink::MixerSink() {
+    Mix_AllocateChannels(kEffectChannels);
+}
+
+void MixerSink::preload(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size <= kLargestPreloadBytes) loadEffect(path);
+}
+
+bool MixerSink::play(int channel, const std::string& path, bool loop, float volume) {
+    const int repeats = loop ? kRepeatForever : 0;
+    const int level = static_cast<int>(volume * MIX_MAX_VOLUME);
+    return channel == kMusicChannel ? playMusic(path, repeats, level)
+                                    : playEffect(channel, path, repeats, level);
+}
+
+void MixerSink::stop(int channel) {
+    if (channel == kMusicChannel) {
+        Mix_HaltMusic();
+    } else {
+        Mix_HaltChannel(channel);
+    }
+}
+
+void MixerSink::setPaused(int channel, bool paused) {
+    if (channel == kMusicChannel) {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else {
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
+}
+
+bool MixerSink::isBusy(int channel) const {
+    return (channel == kMusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel)) != 0;
+}
+
+MixerSink::Effect& MixerSink::loadEffect(const std::string& path) {
+    const auto [entry, isNew] = effects_.try_emplace(path);
+    Effect& effect = entry->second;
+    if (isNew) {
+        effect.chunk.reset(Mix_LoadWAV(path.c_str()));
+        if (!effect.chunk) reportAssetError(path, Mix_GetError());
+    }
+    return effect;
+}
+
+bool MixerSink::playEffect(int channel, const std::string& path, int repeats, int volume) {
+    Effect& effect = loadEffect(path);
+    const std::uint64_t now = SDL_GetTicks64();
+    const bool justStarted = effect.startedAtMs && now - *effect.startedAtMs < kSameOnsetMs;
+    if (!effect.chunk || justStarted) return false;
+
+    effect.startedAtMs = now;
+    Mix_Volume(channel, volume);
+    return Mix_PlayChannel(channel, effect.chunk.get(), repeats) == channel;
+}
+
+bool MixerSink::playMusic(const std::string& path, int repeats, int volume) {
+    music_.reset(Mix_LoadMUS(path.c_str()));
+    Mix_VolumeMusic(volume);
+    if (music_ && Mix_PlayMusic(music_.get(), repeats) == 0) return true;
+    reportAssetError(path, Mix_GetError());
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioSink.h"
+
+namespace engine {
+
+/// Plays through SDL_mixer, which has to be open for as long as the sink lives. Effects are decoded
+/// once and kept; music is decoded as it plays.
+class MixerSink : public AudioSink {
+public:
+    MixerSink();
+
+    void preload(const std::string& path) override;
+    bool play(int channel, const std::string& path, bool loop, float volume) override;
+    void stop(int channel) override;
+    void setPaused(int channel, bool paused) override;
+    bool isBusy(int channel) const override;
+
+private:
+    struct Free {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    };
+
+    struct Effect {
+        /// Null for a broken file, which is thus reported only once.
+        std::unique_ptr<Mix_Chunk, Free> chunk;
+        std::optional<std::uint64_t> startedAtMs;
+    };
+
+    Effect& loadEffect(const std::string& path);
+    bool playEffect(int channel, const std::string& path, int repeats, int volume);
+    bool playMusic(const std::string& path, int repeats, int volume);
+
+    std::unordered_map<std::string, Effect> effects_;
+    std::unique_ptr<Mix_Music, Free> music_;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/base/Assets.h"
+#include "engine/platform/SoundDevice.h"
+#include "support/LogCapture.h"
+#include "support/TempDataDir.h"
+
+namespace audio = engine::audio;
+namespace music = engine::music;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+/// A tenth of a second in stereo.
+constexpr int kFixtureSamples = 4410 * 2;
+
+template <typename T>
+std::string bytesOf(T value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+/// A WAV file whose samples all equal `level`, so the mixer's output tells which files it summed.
+std::string steadyWav(std::int16_t level) {
+    const std::string format = bytesOf<std::int16_t>(1) + bytesOf<std::int16_t>(2) +
+                               bytesOf(44100) + bytesOf(44100 * 4) + bytesOf<std::int16_t>(4) +
+                               bytesOf<std::int16_t>(16);
+    std::string body = "WAVEfmt " + bytesOf(16) + format + "data" + bytesOf(kFixtureSamples * 2);
+    for (int i = 0; i < kFixtureSamples; ++i) body += bytesOf(level);
+    return "RIFF" + bytesOf(static_cast<int>(body.size())) + body;
+}
+
+void waitUntilOver(audio::SoundId id) {
+    for (int i = 0; i < 2000 && audio::isPlaying(id); ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_FALSE(audio::isPlaying(id));
+}
+
+}  // namespace
+
+/// Runs the real mixer on the driver that writes its output to a file.
+class SoundDevice : public testing::Test {
+protected:
+    SoundDevice() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (folder.path() + "output.raw").c_str(), 1);
+    }
+
+    std::string fixture(std::int16_t level) const {
+        const std::string name = std::to_string(level) + ".wav";
+        folder.write(name, steadyWav(level));
+        return folder.path() + name;
+    }
+
+    /// Complete once the device is closed.
+    Samples output() const {
+        const std::string bytes = folder.read("output.raw");
+        Samples samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    TempDataDir folder;
+};
+
+TEST_F(SoundDevice, AnEffectIsMixedWholeOverTheOneLoopingTrack) {
+    {
+        const engine::SoundDevice device;
+        music::play(fixture(10), true);
+        audio::playMusic(fixture(100), true);
+        waitUntilOver(audio::playEffect(fixture(1000)));
+        waitUntilOver(audio::playEffect(fixture(4000), false, 0.5f));
+        EXPECT_TRUE(music::isPlaying());
+    }
+    EXPECT_EQ(std::ranges::count(output(), 1100), kFixtureSamples);
+    EXPECT_EQ(std::ranges::count(output(), 2100), kFixtureSamples);
+}
+
+TEST_F(SoundDevice, CopiesOfAnEffectStartedTogetherDoNotOverdriveTheMix) {
+    {
+        const engine::SoundDevice device;
+        const std::string pop = fixture(5000);
+        const auto first = audio::playEffect(pop);
+        for (int i = 0; i < 20; ++i) audio::playEffect(pop);
+        waitUntilOver(first);
+
+        const auto later = audio::playEffect(pop);
+        EXPECT_NE(later, audio::kNoSound);
+    }
+    // A busy machine may stall the loop for long enough to let a second copy through.
+    EXPECT_GE(std::ranges::max(output()), 5000);
+    EXPECT_LE(std::ranges::max(output()), 10000);
+}
+
+TEST_F(SoundDevice, PausedSoundsWaitWhileNewOnesPlay) {
+    const engine::SoundDevice device;
+    // The mixer marks a pause with its time, and takes the very first millisecond for "not paused".
+    std::this_thread::sleep_for(2ms);
+    const std::string trackFile = fixture(10);
+    const std::string effectFile = fixture(100);
+    const auto track = audio::playMusic(trackFile, false);
+    const auto effect = audio::playEffect(effectFile);
+    audio::pauseAll();
+    waitUntilOver(audio::playEffect(fixture(1000)));
+    waitUntilOver(audio::playEffect(fixture(2000)));
+
+    audio::resumeAll();
+    EXPECT_TRUE(audio::isPlaying(track));
+    EXPECT_TRUE(audio::isPlaying(effect));
+    waitUntilOver(track);
+    waitUntilOver(effect);
+}
+
+TEST_F(SoundDevice, BrokenFilesAreReportedAndPlayNothing) {
+    const LogCapture log;
+    const engine::SoundDevice device;
+    folder.write("cut.wav", steadyWav(1).substr(0, 20));
+    folder.write("text.ogg", "not a sound");
+    folder.write("empty.mp3", "");
+
+    for (const char* name : {"cut.wav", "text.ogg", "empty.mp3", "missing.ogg"}) {
+        EXPECT_EQ(audio::playEffect(folder.path() + name), audio::kNoSound) << name;
+        EXPECT_EQ(audio::playMusic(folder.path() + name, true), audio::kNoSound) << name;
+        EXPECT_TRUE(log.contains(name));
+    }
+    EXPECT_EQ(engine::assetErrorCount(), 8);
+}
+
+TEST_F(SoundDevice, WithoutADeviceTheGameRunsSilent) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const LogCapture log;
+    const engine::SoundDevice device;
+
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(log.contains("no sound"));
+    music::play(fixture(10), true);
+    EXPECT_TRUE(music::isPlaying());
+}
