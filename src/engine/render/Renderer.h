@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Transform.h"
+#include "engine/render/Quad.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+class Gpu;
+
+/// Gathers quads and draws each run that shares a texture and a clip in one call.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    /// Where drawing is allowed: on the shapes that `drawShapes` draws, or off them if inverted.
+    struct Mask {
+        std::function<void()> drawShapes;
+        bool inverted = false;
+        /// Only pixels more opaque than this belong to a shape; at 1, all do.
+        float alphaThreshold = 1;
+    };
+
+    explicit Renderer(Gpu& gpu);
+
+    /// Clears a surface of `pixels`, over which a world of size `world` is stretched.
+    void beginFrame(Size world, Size pixels);
+    void endFrame();
+    /// Of the frame begun last.
+    const Statistics& statistics() const { return statistics_; }
+
+    /// Draws `source`, in pixels from the texture's top left, over `area` of the space that
+    /// `transform` takes to the world. `color` is a `vertexColor`.
+    void drawPicture(Texture& texture, const Rect& source, const Rect& area,
+                     const Transform& transform, Color color);
+    /// Fills `area` with a `vertexColor`.
+    void fillRect(const Rect& area, const Transform& transform, Color color);
+    /// Without a texture the quad is plain colour. A quad outside the clip is skipped.
+    void drawQuad(Texture* texture, const Quad& quad);
+
+    /// Runs `drawContent` with drawing confined, further than it is already, to a box of the world.
+    void clipToRect(const Rect& box, const std::function<void()>& drawContent);
+    /// The same for a mask of any shape.
+    void clipToMask(const Mask& mask, const std::function<void()>& drawContent);
+
+private:
+    void flush();
+    void setClip(const Rect& box);
+    void drawMaskShapes(const Mask& mask, int from, int to);
+    void moveStencil(int from, int to);
+
+    Gpu& gpu_;
+    Ref<Texture> white_;
+    Size world_;
+    Size pixels_;
+    Rect clip_;
+    /// How many masks are in force. Drawing is allowed where the stencil holds this number.
+    int maskDepth_ = 0;
+    Texture* texture_ = nullptr;
+    std::vector<Quad> quads_;
+    Statistics statistics_;
+};
+
+}  // namespace engine

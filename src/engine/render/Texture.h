@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Gpu;
+class GpuTexture;
+
+/// A picture to draw from. Its pixels are asked for only once something is going to draw them.
+class Texture : public RefCounted {
+public:
+    using Painter = std::function<Image()>;
+
+    /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken.
+    static Texture* load(std::string_view file);
+    /// Forgets the loaded files. Textures that are in use live on.
+    static void clearCache();
+
+    /// A texture whose pixels `paint` gives, if and when they are needed.
+    static Texture* create(Size size, Painter paint);
+    Texture(Size size, Painter paint);
+
+    /// In pixels.
+    Size size() const { return size_; }
+    /// The file it came from, if any.
+    const std::string& file() const { return file_; }
+
+    /// Blends neighbouring pixels, as at first, or takes the nearest one.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool smooth) { smooth_ = smooth; }
+
+    /// The copy on the graphics card, made on first use. Null when there are no pixels.
+    GpuTexture* upload(Gpu& gpu);
+
+protected:
+    ~Texture() override;
+
+private:
+    Size size_;
+    Painter paint_;
+    std::string file_;
+    bool smooth_ = true;
+    std::unique_ptr<GpuTexture> uploaded_;
+};
+
+}  // namespace engine
