@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Common/Data/CsvLoader.h"
+#include "Common/Singleton.h"
+
+/// Fills the configuration tables and `CfgGeneral` from the package's files, enciphered or plain.
+class ConfigLoader : public Singleton<ConfigLoader> {
+public:
+    ConfigLoader();
+
+    /// A missing file, column or General row is reported, and its values stay empty.
+    void Load();
+
+    /// When set, called after each table with this loader and a `std::pair<int, int>` of the tables
+    /// done and their total.
+    std::function<void(void* loader, void* progress)> m_OnProgress;
+
+private:
+    CsvTable ReadTable(const std::string& path) const;
+
+    CsvLoader m_CsvLoader;
+};
