@@ -14,6 +14,9 @@ GREEN = "#62c832"
 PURPLE = "#a052e0"
 PINK = "#ff8cc6"
 ORANGE = "#ff9226"
+BERRY = "#f0468c"
+GREY = "#b9b0b4"
+DUSK = "#2c1038"  # What dims the screen behind a dialog.
 
 PIECES = (RED, BLUE, YELLOW, GREEN, PURPLE, PINK)
 
