@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
 from kit import drawing
-from kit.palette import GOLD, INK, WHITE, darker, lighter
+from kit.palette import GOLD, INK, WHITE, edge_of, lighter
 
 OVERSAMPLING = 4
 
@@ -27,7 +27,7 @@ GOLDEN = Style("#fffbd0", GOLD)
 
 
 def tinted(colour):
-    return Style(lighter(colour, 0.8), lighter(colour, 0.1), darker(colour, 0.7))
+    return Style(lighter(colour, 0.8), lighter(colour, 0.1), edge_of(colour))
 
 
 @functools.cache

@@ -34,3 +34,8 @@ def lighter(colour, share=0.35):
 def darker(colour, share=0.3):
     """Shades lean towards plum, which keeps them from looking muddy."""
     return mix(colour, "#3a0f2e", share)
+
+
+def edge_of(colour):
+    """The outline of something of this colour: a deep tone of the same hue."""
+    return mix(darker(colour, 0.2), "#000000", 0.48)

@@ -1,12 +1,12 @@
 """The five boosters, each drawn in a square of 128."""
 
 from art.ui.paint import (
-    box, clipped, disc, edge_of, flat, glint, gloss, grown, moved, path, puffy, rim, star,
+    box, clipped, disc, flat, glint, gloss, grown, moved, path, puffy, rim, star,
     turned, twinkle,
 )
 from art.ui.props import golden
 from kit.palette import (
-    BERRY, BLUE, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, darker,
+    BERRY, BLUE, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, darker, edge_of,
 )
 
 

@@ -5,7 +5,7 @@ Every function returns SVG text. A shape is one or more SVG elements without a c
 
 import math
 
-from kit.palette import WHITE, darker, lighter, mix
+from kit.palette import WHITE, darker, edge_of, lighter
 
 
 def box(x, y, width, height, radius=0):
@@ -117,11 +117,6 @@ def rim(shape, colour, depth, opacity=1):
         '<feComposite in="SourceAlpha" operator="out" result="band"/>'
         f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/>'
         '<feComposite in2="band" operator="in"/>'))
-
-
-def edge_of(colour):
-    """The colour of the outline around something of this colour."""
-    return mix(darker(colour, 0.3), "#000000", 0.42)
 
 
 def puffy(shape, colour, outline=3.5, depth=5, shade=None):

@@ -1,13 +1,13 @@
 """Things to win, spend and point with, each drawn in a square of 128."""
 
 from art.ui.paint import (
-    around, box, clipped, disc, edge_of, flat, glint, gloss, graded, grown, halo, line, mirrored,
+    around, box, clipped, disc, flat, glint, gloss, graded, grown, halo, line, mirrored,
     moved, oval, path, puffy, rim, shadow, star, turned, twinkle,
 )
 from kit import drawing
 from kit.palette import (
     BERRY, BLUE, CARAMEL, CREAM, GOLD, GREEN, INK, ORANGE, PIECES, PURPLE, RED, WHITE, YELLOW,
-    darker, lighter,
+    darker, edge_of, lighter,
 )
 
 SIZE = 128
@@ -44,7 +44,8 @@ def _stack(x, y, count):
     """Coins lying on one another, the lowest at (x, y)."""
     side = path("M-21 0V7A21 9 0 0 0 21 7V0A21 9 0 0 0-21 0Z")
     lying = (grown(side, edge_of(AMBER), 2) + flat(side, AMBER)
-             + graded(oval(0, 0, 21, 9), "#fff3a0", GOLD) + line(oval(0, 0, 13, 5), AMBER, 1.6, 0.7))
+             + graded(oval(0, 0, 21, 9), "#fff3a0", GOLD)
+             + line(oval(0, 0, 13, 5), AMBER, 1.6, 0.7))
     return "".join(moved(lying, x + (i * 7 % 3 - 1) * 1.5, y - 10 * i) for i in range(count))
 
 
@@ -66,9 +67,9 @@ def coins_pile():
 def coins_bag():
     bag = path("M48 44C14 62 6 116 46 117H82C122 116 114 62 80 44Z")
     mouth = path("M48 46L34 20Q44 12 52 19Q64 8 76 19Q84 12 94 20L80 46Z")
-    return (puffy(mouth, PURPLE) + puffy(bag, PURPLE, depth=9) + golden(box(43, 39, 42, 10, 5), 3, 3)
-            + glint(37, 68, 9, -55) + _coins((64, 82)) + _stack(103, 108, 2)
-            + _coins((22, 106), scale=0.3))
+    return (puffy(mouth, PURPLE) + puffy(bag, PURPLE, depth=9)
+            + golden(box(43, 39, 42, 10, 5), 3, 3) + glint(37, 68, 9, -55) + _coins((64, 82))
+            + _stack(103, 108, 2) + _coins((22, 106), scale=0.3))
 
 
 def coins_chest():
@@ -84,7 +85,8 @@ def coins_chest():
 
 
 def heart():
-    shape = path("M64 116C48 108 8 82 8 46C8 12 50 4 64 34C78 4 120 12 120 46C120 82 80 108 64 116Z")
+    shape = path("M64 116C48 108 8 82 8 46C8 12 50 4 64 34"
+                 "C78 4 120 12 120 46C120 82 80 108 64 116Z")
     return (puffy(shape, "#ff3562", 4, 10) + gloss(oval(36, 42, 19, 16, -30), 0.45)
             + gloss(oval(92, 40, 16, 13, 30), 0.3) + glint(28, 34, 10, -45))
 
@@ -140,8 +142,8 @@ def arrow(colour):
 
 def hand():
     """A glove that points up, its fingertip at (52, 8)."""
-    shape = path("M41 19A11 11 0 0 1 63 19V47Q72 39 80 51Q90 45 96 57Q110 53 110 69V80Q110 98 98 106"
-                 "H52Q38 98 20 72C12 59 28 51 41 70Z")
+    shape = path("M41 19A11 11 0 0 1 63 19V47Q72 39 80 51Q90 45 96 57Q110 53 110 69V80"
+                 "Q110 98 98 106H52Q38 98 20 72C12 59 28 51 41 70Z")
     return (grown(shape, INK, 4) + flat(shape, WHITE) + rim(shape, "#d9cdee", -9)
             + line(path("M63 47V62M80 51V65M96 57V68"), INK, 3)
             + puffy(box(46, 103, 58, 18, 8), BERRY, 4, 4))

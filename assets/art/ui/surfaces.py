@@ -3,27 +3,26 @@
 Sizes are in the units of a dialog, 640 to the width of the screen.
 """
 
+from itertools import pairwise
+
 from art.ui.paint import (
-    box, clipped, disc, edge_of, flat, glint, gloss, graded, grown, line, mirrored, moved, oval,
+    box, clipped, disc, flat, glint, gloss, graded, grown, line, mirrored, moved, oval,
     path, puffy, rim, shadow, star,
 )
 from kit import drawing
 from kit.palette import (
-    BERRY, BISCUIT, BLUE, CARAMEL, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, WHITE,
-    YELLOW, darker, lighter,
+    BISCUIT, BLUE, CARAMEL, CREAM, GOLD, GREEN, INK, PINK, RED, WHITE, YELLOW, darker, edge_of,
+    lighter,
 )
+from kit.ui import COLOURS, DENSITY
 
-DENSITY = 1.25  # Pixels to a unit: crisp in a window of one and a half times the usual size.
-BUTTON_COLOURS = {
-    "green": GREEN, "orange": ORANGE, "blue": BLUE, "pink": BERRY, "purple": PURPLE, "red": RED,
-    "grey": GREY,
-}
 CRUST = "#f5ad4e"
 ICING = "#ff9ccb"
 
-# From left to right: where each drip of icing ends, how low it hangs, and the arch after it.
-DRIPS = ((44, 132, 84), (92, 104, 70), (150, 86, 68), (220, 80, 68), (290, 82, 68),
-         (360, 80, 68), (430, 86, 68), (488, 100, 80), (540, 144, 92))
+# The lower edge of the icing from right to left: its arches and the tips of its drips in turn.
+DRIPS = ((566, 96), (540, 144), (514, 80), (488, 100), (459, 68), (430, 86), (395, 68), (360, 80),
+         (325, 68), (290, 82), (255, 68), (220, 80), (185, 68), (150, 86), (121, 70), (92, 104),
+         (68, 84), (44, 132), (14, 94))
 SPRINKLES = ((30, 66, 70, WHITE), (46, 104, 110, YELLOW), (56, 40, -35, BLUE), (64, 68, 30, GREEN),
              (92, 80, -60, WHITE), (490, 78, 50, YELLOW), (520, 64, -30, WHITE),
              (549, 86, 60, BLUE), (538, 118, 110, WHITE))
@@ -35,15 +34,9 @@ def _draw(width, height, body):
 
 def _icing():
     data = "M6 62Q6 6 66 6H514Q574 6 574 62V84Q574 96 566 96"
-    x = 566
-    stops = []
-    for (drip, low, _), (before, _, arch) in zip(DRIPS[::-1], DRIPS[-2::-1] + ((-16, 0, 94),)):
-        stops += [(drip, low), ((drip + before) / 2, arch)]
-    y = 96
-    for next_x, next_y in stops:
+    for (x, y), (next_x, next_y) in pairwise(DRIPS):
         pull = (x - next_x) * 0.75
         data += f"C{x - pull} {y} {next_x + pull} {next_y} {next_x} {next_y}"
-        x, y = next_x, next_y
     shape = path(data + "Q6 94 6 84Z")
     sprinkles = "".join(moved(puffy(box(-7, -2.6, 14, 5.2, 2.6), colour, 0, 1.5), x, y, turn=turn)
                         for x, y, turn, colour in SPRINKLES)
@@ -58,8 +51,8 @@ def frame():
         shadow(box(8, 20, 564, 228, 56), 6, 2, 0.4)
         + grown(crust, INK, 4.5) + flat(crust, CRUST) + rim(crust, "#cf7430", -11)
         + line(box(19, 23, 542, 208, 48), lighter(CRUST, 0.55), 4, 0.8)
-        + grown(page, "#b8672c", 3) + flat(page, CREAM) + line(box(36, 40, 508, 174, 34), BISCUIT, 8, 0.6)
-        + _icing()))
+        + grown(page, "#b8672c", 3) + flat(page, CREAM)
+        + line(box(36, 40, 508, 174, 34), BISCUIT, 8, 0.6) + _icing()))
 
 
 def ribbon(colour):
@@ -91,7 +84,7 @@ def card(face, edge):
 
 def plate():
     """A dark pill under light numbers."""
-    shape = box(3, 3, 58, 42, 21)
+    shape = box(4, 4, 56, 40, 20)
     return _draw(64, 48, grown(shape, lighter(CARAMEL, 0.5), 2.5) + flat(shape, "#8a4a2b")
                  + rim(shape, INK, 5, 0.8))
 
@@ -124,8 +117,8 @@ def saucer():
 
 
 def badge(colour):
-    return _draw(56, 56, grown(disc(28, 28, 22), edge_of(colour), 5.5)
-                 + grown(disc(28, 28, 22), WHITE, 3) + puffy(disc(28, 28, 22), colour, 0, 4)
+    return _draw(56, 56, grown(disc(28, 28, 21), edge_of(colour), 5.5)
+                 + grown(disc(28, 28, 21), WHITE, 3) + puffy(disc(28, 28, 21), colour, 0, 4)
                  + gloss(oval(28, 18, 14, 9), 0.45))
 
 
@@ -136,13 +129,13 @@ def burst(colour):
 
 
 def bar_track():
-    shape = box(4, 4, 392, 32, 16)
+    shape = box(5, 5, 390, 30, 15)
     return _draw(400, 40, grown(shape, INK, 3.5) + flat(shape, "#8a4a2b") + rim(shape, INK, 6, 0.7))
 
 
 def bar_fill(colour):
     """As large as the track, so that the two lie on one another."""
-    shape = box(7, 7, 386, 26, 13)
+    shape = box(7.5, 7.5, 385, 25, 12.5)
     stripes = "".join(path(f"M{x} 40l20-40h14l-20 40Z") for x in range(-10, 400, 30))
     return _draw(400, 40, puffy(shape, colour, 0, 4) + clipped(flat(stripes, WHITE, 0.22), shape)
                  + gloss(box(15, 10, 370, 8, 4)))
@@ -157,11 +150,11 @@ def pictures():
         "bar_green": bar_fill(GREEN), "bar_gold": bar_fill(GOLD), "bar_pink": bar_fill(PINK),
         "burst": burst(RED), "saucer": saucer(),
     }
-    for name, colour in BUTTON_COLOURS.items():
+    for name, colour in COLOURS.items():
         found[f"button_{name}"] = button(colour)
         found[f"round_{name}"] = round_button(colour)
     for name in ("pink", "purple", "blue"):
-        found[f"ribbon_{name}"] = ribbon(BUTTON_COLOURS[name])
+        found[f"ribbon_{name}"] = ribbon(COLOURS[name])
     for name in ("red", "green", "blue"):
-        found[f"badge_{name}"] = badge(BUTTON_COLOURS[name])
+        found[f"badge_{name}"] = badge(COLOURS[name])
     return found
