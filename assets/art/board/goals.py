@@ -1,0 +1,48 @@
+"""The pictures of a level's goals, made from the drawings of the pieces they stand for."""
+
+from art.board import layers, obstacles, specials
+from art.board.fruit import COLOURS, fruit
+from art.board.paint import circle, fill, gloss, moved, pictures, solid, tile
+from kit.palette import CREAM, ORANGE
+
+
+def any_line():
+    """A line piece of no fruit in particular, since every colour counts."""
+    return solid(circle(64, 66, 46), ORANGE, specials.stripes(ORANGE)) + specials.arrowheads()
+
+
+def any_bomb():
+    return specials.blast(ORANGE) + solid(circle(64, 64, 30), ORANGE) + gloss(53, 51, 9, 4.5)
+
+
+def pair(first, second):
+    """Two specials to be swapped with one another."""
+    return moved(first, 43, 43, 0.68) + moved(second, 85, 85, 0.68)
+
+
+def build(package):
+    striped, bomb, same = any_line(), any_bomb(), specials.same()
+    goals = {f"s{colour}": fruit(colour) for colour in range(len(COLOURS))} | {
+        "score": specials.score_star(),
+        "jelly": solid(tile(7, 18), layers.JELLIES[0]) + layers.jelly(1),
+        "s12": obstacles.cherry_basket(),
+        "s13": obstacles.ice_cream(),
+        "line": striped,
+        "bomb": bomb,
+        "same": same,
+        "line_line": pair(striped, moved(striped, degrees=90)),
+        "bomb_bomb": pair(bomb, bomb),
+        "bomb_line": pair(bomb, striped),
+        "same_same": pair(same, same),
+        "same_line": pair(same, striped),
+        "same_bomb": pair(same, bomb),
+        "stone_0": obstacles.stone(1),
+        "stone_1": obstacles.oil_stone(),
+        "stone_10": obstacles.cake(3),
+        "stone_20": obstacles.whole_pie(),
+        "movestone": obstacles.boulder(1),
+        "chocolate": obstacles.chocolate(1),
+        "lock": layers.lock(1) + moved(layers.padlock(obstacles.STEEL), scale=0.85),
+        "oil": fill(tile(5, 18), CREAM) + layers.oil(1),
+    }
+    package.sheet("tex/target_tex", pictures({f"target_{name}": goals[name] for name in goals}))
