@@ -30,7 +30,8 @@ struct SessionOptions {
 /// none follows, the end of the session aborts the program.
 class Session {
 public:
-    static constexpr float kFrameSeconds = 1.f / 60;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
 
     explicit Session(SessionOptions options = {});
     ~Session();

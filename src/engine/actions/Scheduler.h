@@ -16,6 +16,7 @@ public:
     /// Takes on an action that has its target. One added during a step first moves in the next.
     void add(Action* action);
     void step(float seconds);
+    void stopAll();
 
 private:
     struct Entry {

@@ -10,6 +10,8 @@ class TimedAction : public Action {
 public:
     /// Frame lengths do not add up exactly, so a moment this near counts as reached.
     static constexpr double kToleranceSeconds = 1e-5;
+    /// The most progress that an action which is not over can be given.
+    static constexpr float kAlmostOver = 0.9999999f;
 
     float duration() const { return duration_; }
 

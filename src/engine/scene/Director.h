@@ -52,13 +52,17 @@ public:
 
     /// One frame: runs actions and timers, changes the scene, and frees what was let go.
     void step(float seconds);
+    /// Whether the top of the stack is yet to come on stage.
+    bool isChangingScene() const;
+    /// Brings it on stage now. Not for use inside a handler.
+    void changeScene();
+    /// Draws the running scene as one frame.
     void draw(Renderer& renderer);
     /// Ends every scene, timer and listener, empties the caches and closes the view.
     void reset();
 
 private:
     Director();
-    void changeScene();
 
     std::unique_ptr<View> view_;
     std::optional<Size> designResolution_;

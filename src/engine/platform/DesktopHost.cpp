@@ -1,0 +1,197 @@
+#include "engine/platform/DesktopHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+constexpr int kMouseTouch = -1;
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The place in the world of a point given as fractions of the window from its top left.
+Vec2 worldAt(float across, float down) {
+    const Size world = director().visibleSize();
+    return {across * world.width, (1 - down) * world.height};
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    const auto key = keyOf(event.keysym.sym);
+    if (!key) return;
+    if (event.type == SDL_KEYDOWN) return events().keyPressed(*key);
+    events().keyReleased(*key);
+}
+
+void handleFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad's fingers move the mouse; they do not point at the window.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const int id = static_cast<int>(event.fingerId);
+    const Vec2 location = worldAt(event.x, event.y);
+    if (event.type == SDL_FINGERDOWN) return events().touchBegan(id, location);
+    if (event.type == SDL_FINGERMOTION) return events().touchMoved(id, location);
+    events().touchEnded(id, location);
+}
+
+/// Input methods show their own windows, so they are switched on only for a text field.
+void followTextFocus() {
+    const bool typing = events().textFocus() != nullptr;
+    if (typing == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (typing) return SDL_StartTextInput();
+    SDL_StopTextInput();
+}
+
+/// Turns the window's events into the engine's, and paces the frames.
+class FrameLoop {
+public:
+    FrameLoop(Application& application, Window& window)
+        : application_(application), window_(window) {}
+
+    void run() {
+        while (!director().isEnding()) {
+            handleEvents();
+            if (director().isEnding()) return;
+            director().step(secondsSinceLastFrame());
+            followTextFocus();
+            director().draw(window_.renderer());
+            window_.present();
+            sleepUntilNextFrame();
+        }
+    }
+
+private:
+    /// Sleeps while minimised. Events that follow a change of scene wait for the new scene.
+    void handleEvents() {
+        SDL_Event event;
+        while (!director().isEnding() && !director().isChangingScene() &&
+               (minimized_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+            handle(event);
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return director().end();
+            case SDL_WINDOWEVENT:
+                return handleWindow(event.window);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                return handleButton(event.button);
+            case SDL_MOUSEMOTION:
+                pointAt(event.motion.x, event.motion.y);
+                return events().touchMoved(kMouseTouch, pointer_);
+            case SDL_MOUSEWHEEL:
+                return events().wheelTurned(pointer_, event.wheel.preciseY);
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                return handleFinger(event.tfinger);
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                return handleKey(event.key);
+            case SDL_TEXTINPUT:
+                return events().textTyped(event.text.text);
+            default:
+                return;
+        }
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        pointAt(event.x, event.y);
+        if (event.type == SDL_MOUSEBUTTONDOWN) return events().touchBegan(kMouseTouch, pointer_);
+        events().touchEnded(kMouseTouch, pointer_);
+    }
+
+    void pointAt(int x, int y) {
+        const Size area = window_.pointerArea();
+        pointer_ = worldAt(static_cast<float>(x) / area.width, static_cast<float>(y) / area.height);
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                return setMinimized(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                return setMinimized(false);
+            default:
+                return;
+        }
+    }
+
+    void setMinimized(bool minimized) {
+        if (std::exchange(minimized_, minimized) == minimized) return;
+        if (minimized) {
+            events().cancelTouches();
+            application_.onBackground();
+        } else {
+            application_.onForeground();
+            lastFrame_ = Clock::now();
+        }
+    }
+
+    float secondsSinceLastFrame() {
+        const auto now = Clock::now();
+        const Seconds passed = now - std::exchange(lastFrame_, now);
+        return std::min(passed.count(), kLongestFrameSeconds);
+    }
+
+    void sleepUntilNextFrame() {
+        nextFrame_ += std::chrono::round<Clock::duration>(Seconds(director().frameInterval()));
+        nextFrame_ = std::max(nextFrame_, Clock::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+    Application& application_;
+    Window& window_;
+    Vec2 pointer_;
+    bool minimized_ = false;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextFrame_ = lastFrame_;
+};
+
+}  // namespace
+
+int runOnDesktop(Application& application, WindowOptions options) {
+    options.format = application.surfaceFormat();
+    auto opened = Window::open(options);
+    if (!opened) return EXIT_FAILURE;
+    Window& window = *opened;
+    director().setView(std::move(opened));
+
+    const bool launched = application.onLaunch();
+    if (launched) FrameLoop(application, window).run();
+    director().reset();
+    return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace engine

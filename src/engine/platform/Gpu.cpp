@@ -1,0 +1,217 @@
+#include "engine/platform/Gpu.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexel, kColor };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 world;
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    varying vec2 pictureAt;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position / world * 2.0 - 1.0, 0.0, 1.0);
+        pictureAt = texel;
+        tint = color;
+    })";
+
+// Medium precision cannot tell the pixels of a large sheet apart.
+constexpr const char* kFragmentPreamble = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 pictureAt;
+    varying vec4 tint;
+    )";
+
+// The bias keeps to the larger mipmap for longer, so that shrunken art stays crisp.
+constexpr const char* kPaintShader = R"(
+    void main() {
+        gl_FragColor = texture2D(picture, pictureAt, -0.4) * tint;
+    })";
+
+constexpr const char* kThresholdShader = R"(
+    uniform float threshold;
+    void main() {
+        if (texture2D(picture, pictureAt).a <= threshold) discard;
+        gl_FragColor = tint;
+    })";
+
+Gpu* currentGpu = nullptr;
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* const text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// 0 when it cannot be built.
+GLuint buildProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble) + fragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexel, "texel");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked ? program : 0;
+}
+
+void useProgram(GLuint program, Size world) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "world"), world.width, world.height);
+}
+
+void bindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void setUpIndices() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < Gpu::kMostQuads; ++quad) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(GLushort(quad * 4 + corner));
+    }
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void setUpVertices() {
+    const auto describe = [](Attribute attribute, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(kTexel, 2, GL_FLOAT, offsetof(Vertex, texel));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+bool hasExtension(std::string_view name) {
+    const auto* const extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::unique_ptr<Gpu> Gpu::create(std::string& error) {
+    std::unique_ptr<Gpu> gpu(new Gpu);
+    if (gpu->paintProgram_ != 0 && gpu->thresholdProgram_ != 0) return gpu;
+    error = "the graphics driver cannot build the shaders";
+    return nullptr;
+}
+
+Gpu* Gpu::current() {
+    return currentGpu;
+}
+
+Gpu::Gpu()
+    : paintProgram_(buildProgram(kPaintShader)),
+      thresholdProgram_(buildProgram(kThresholdShader)),
+      mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
+      lifetime_(std::make_shared<char>()) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
+    setUpIndices();
+    setUpVertices();
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    currentGpu = this;
+}
+
+Gpu::~Gpu() {
+    currentGpu = nullptr;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createTexture(Image image) {
+    if (std::max(image.width, image.height) > largestTexture_) return nullptr;
+    for (Color& pixel : image.pixels) pixel = pixel.premultiplied();
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmapsAnySize_) glGenerateMipmap(GL_TEXTURE_2D);
+    return std::make_unique<GpuTexture>(name, mipmapsAnySize_, lifetime_);
+}
+
+void Gpu::beginFrame(Size world, Size pixels) {
+    world_ = world;
+    pixels_ = pixels;
+    glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
+    paintWhereStencilIs(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Gpu::draw(GpuTexture& texture, bool smooth, std::span<const Quad> quads) {
+    texture.bind(smooth);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Gpu::setScissor(const Rect& box) {
+    if (box == Rect({}, pixels_)) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(box.minX()), GLint(box.minY()), GLsizei(box.size.width),
+              GLsizei(box.size.height));
+}
+
+void Gpu::paintWhereStencilIs(int value) {
+    useProgram(paintProgram_, world_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (value == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, value, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Gpu::stepStencil(int from, int to, float alphaThreshold) {
+    if (alphaThreshold < 1) {
+        useProgram(thresholdProgram_, world_);
+        glUniform1f(glGetUniformLocation(thresholdProgram_, "threshold"), alphaThreshold);
+    } else {
+        useProgram(paintProgram_, world_);
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, from, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, to > from ? GL_INCR : GL_DECR);
+}
+
+Image Gpu::readPixels() const {
+    Image image = Image::filled(int(pixels_.width), int(pixels_.height), kBlack);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL counts rows from the bottom.
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&image.at(0, top), &image.at(0, top + 1), &image.at(0, bottom));
+    }
+    for (Color& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+}  // namespace engine

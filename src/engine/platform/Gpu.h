@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/platform/GpuTexture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Quad.h"
+
+namespace engine {
+
+/// Everything the renderer asks of OpenGL ES 2. What it makes goes with the context.
+class Gpu {
+public:
+    /// As many as 16-bit indices can reach in one call.
+    static constexpr std::size_t kMostQuads = 16384;
+
+    /// Sets up the current GL context. Null when that fails; `error` then says why.
+    static std::unique_ptr<Gpu> create(std::string& error);
+    /// The one that exists, if any does.
+    static Gpu* current();
+    ~Gpu();
+
+    /// Null when the image is too large.
+    std::unique_ptr<GpuTexture> createTexture(Image image);
+
+    void beginFrame(Size world, Size pixels);
+    void draw(GpuTexture& texture, bool smooth, std::span<const Quad> quads);
+    /// In pixels from the lower left.
+    void setScissor(const Rect& box);
+
+    /// From now on quads paint, where the stencil holds `value` or, for 0, anywhere.
+    void paintWhereStencilIs(int value);
+    /// From now on quads do not paint, but turn the stencil value `from` into its neighbour `to`
+    /// where their texture is more opaque than `alphaThreshold`, or at 1 everywhere.
+    void stepStencil(int from, int to, float alphaThreshold);
+
+    /// What has been drawn since `beginFrame`.
+    Image readPixels() const;
+
+private:
+    Gpu();
+
+    unsigned paintProgram_ = 0;
+    unsigned thresholdProgram_ = 0;
+    int largestTexture_ = 0;
+    /// ES 2 itself has mipmaps only for sides that are powers of two.
+    bool mipmapsAnySize_ = false;
+    Size world_;
+    Size pixels_;
+    /// Textures watch it, to know whether their context still exists.
+    std::shared_ptr<const void> lifetime_;
+};
+
+}  // namespace engine

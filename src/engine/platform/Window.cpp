@@ -1,0 +1,126 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Gpu.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.9f;
+
+void setHints(const WindowOptions& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nothing reads events offscreen, so an interrupt must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Without a display SDL settles, unasked, for a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* const asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+}
+
+void requestContext(const SurfaceFormat& format) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+}
+
+Size fittedToDisplay(Size size) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
+    const Size room = Size(display.w, display.h) * kShareOfDisplay;
+    return size * std::min(room.width / size.width, room.height / size.height);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    std::unique_ptr<Window> window(new Window);
+    std::string error;
+    if (window->create(options, error)) return window;
+    log("cannot open a window: %s", error.c_str());
+    return nullptr;
+}
+
+Window::Window() = default;
+
+bool Window::create(const WindowOptions& options, std::string& error) {
+    setHints(options);
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_ || fellBackToNoDisplay()) {
+        error = "there is no display";
+        if (!videoStarted_) error += std::string(" (") + SDL_GetError() + ")";
+        return false;
+    }
+
+    requestContext(options.format);
+    const Size size = options.fitsDisplay ? fittedToDisplay(options.size) : options.size;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("there is no OpenGL ES 2 context (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+
+    gpu_ = Gpu::create(error);
+    if (!gpu_) return false;
+    renderer_ = std::make_unique<Renderer>(*gpu_);
+    return true;
+}
+
+Window::~Window() {
+    renderer_.reset();
+    gpu_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::frameSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+Size Window::pointerArea() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
+Image Window::readPixels() const {
+    return gpu_->readPixels();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

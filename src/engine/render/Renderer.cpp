@@ -1,0 +1,126 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Gpu.h"
+
+namespace engine {
+namespace {
+
+bool touches(const Quad& quad, const Rect& box) {
+    const auto [left, right] = std::minmax(
+        {quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] = std::minmax(
+        {quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return right > box.minX() && left < box.maxX() && top > box.minY() && bottom < box.maxY();
+}
+
+Quad quadOver(const Rect& area, const Transform& transform, const Rect& texels, Color color) {
+    const Vec2 corner = transform.apply(area.origin);
+    const Vec2 across = transform.xAxis * area.size.width;
+    const Vec2 up = transform.yAxis * area.size.height;
+    return {{{corner, {texels.minX(), texels.maxY()}, color},
+             {corner + across, {texels.maxX(), texels.maxY()}, color},
+             {corner + across + up, {texels.maxX(), texels.minY()}, color},
+             {corner + up, {texels.minX(), texels.minY()}, color}}};
+}
+
+}  // namespace
+
+Renderer::Renderer(Gpu& gpu)
+    : gpu_(gpu), white_(Texture::create({1, 1}, [] { return Image::filled(1, 1, kWhite); })) {}
+
+void Renderer::beginFrame(Size world, Size pixels) {
+    world_ = world;
+    pixels_ = pixels;
+    statistics_ = {};
+    clip_ = {{}, world};
+    gpu_.beginFrame(world, pixels);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& area,
+                           const Transform& transform, Color color) {
+    const Size size = texture.size();
+    const Rect texels(source.minX() / size.width, source.minY() / size.height,
+                      source.size.width / size.width, source.size.height / size.height);
+    drawQuad(&texture, quadOver(area, transform, texels, color));
+}
+
+void Renderer::fillRect(const Rect& area, const Transform& transform, Color color) {
+    drawQuad(nullptr, quadOver(area, transform, {}, color));
+}
+
+void Renderer::drawQuad(Texture* texture, const Quad& quad) {
+    if (!touches(quad, clip_)) return;
+    if (!texture) texture = white_;
+    if (texture != texture_ || quads_.size() == Gpu::kMostQuads) flush();
+    texture_ = texture;
+    quads_.push_back(quad);
+}
+
+void Renderer::flush() {
+    if (quads_.empty()) return;
+    if (GpuTexture* const uploaded = texture_->upload(gpu_)) {
+        gpu_.draw(*uploaded, texture_->isSmooth(), quads_);
+        ++statistics_.drawCalls;
+        statistics_.quads += static_cast<int>(quads_.size());
+    }
+    quads_.clear();
+}
+
+void Renderer::clipToRect(const Rect& box, const std::function<void()>& drawContent) {
+    const Rect outer = clip_;
+    setClip(outer.intersection(box));
+    drawContent();
+    setClip(outer);
+}
+
+void Renderer::setClip(const Rect& box) {
+    flush();
+    clip_ = box;
+    const auto pixelAt = [this](float x, float y) {
+        return Vec2(std::round(x * pixels_.width / world_.width),
+                    std::round(y * pixels_.height / world_.height));
+    };
+    gpu_.setScissor(
+        Rect::spanning(pixelAt(box.minX(), box.minY()), pixelAt(box.maxX(), box.maxY())));
+}
+
+void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawContent) {
+    const int outer = maskDepth_;
+    const int inner = outer + 1;
+    if (mask.inverted) {
+        moveStencil(outer, inner);
+        drawMaskShapes(mask, inner, outer);
+    } else {
+        drawMaskShapes(mask, outer, inner);
+    }
+
+    gpu_.paintWhereStencilIs(maskDepth_ = inner);
+    drawContent();
+
+    if (mask.inverted) {
+        moveStencil(inner, outer);
+    } else {
+        drawMaskShapes(mask, inner, outer);
+    }
+    gpu_.paintWhereStencilIs(maskDepth_ = outer);
+}
+
+void Renderer::drawMaskShapes(const Mask& mask, int from, int to) {
+    flush();
+    gpu_.stepStencil(from, to, mask.alphaThreshold);
+    mask.drawShapes();
+    flush();
+}
+
+void Renderer::moveStencil(int from, int to) {
+    drawMaskShapes({[this] { fillRect({{}, world_}, {}, kWhite); }}, from, to);
+}
+
+}  // namespace engine

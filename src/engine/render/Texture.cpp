@@ -1,0 +1,76 @@
+#include "engine/render/Texture.h"
+
+#include <map>
+
+#include "engine/base/Assets.h"
+#include "engine/platform/Gpu.h"
+#include "engine/platform/ImageFile.h"
+
+namespace engine {
+namespace {
+
+using Cache = std::map<std::string, Ref<Texture>, std::less<>>;
+
+Cache& cache() {
+    static auto* const textures = new Cache;
+    return *textures;
+}
+
+/// Without pixels when the file cannot be decoded.
+Image decodeAsset(const std::string& file) {
+    const auto bytes = readAsset(file);
+    if (!bytes) return {};
+    std::string error;
+    auto image = decodeImage(*bytes, error);
+    if (image) return std::move(*image);
+    reportAssetError(file, error);
+    return {};
+}
+
+}  // namespace
+
+Texture* Texture::load(std::string_view file) {
+    if (const auto found = cache().find(file); found != cache().end()) return found->second;
+
+    const auto bytes = readAsset(file);
+    if (!bytes) return nullptr;
+    const auto size = imageSize(*bytes);
+    if (!size) {
+        reportAssetError(file, "not a whole PNG or JPEG picture");
+        return nullptr;
+    }
+    Texture* const texture =
+        create(*size, [name = std::string(file)] { return decodeAsset(name); });
+    texture->file_ = file;
+    // Decoding now, behind a loading bar, spares the frame that first shows the picture.
+    if (Gpu::current() && !texture->upload(*Gpu::current())) return nullptr;
+    cache().emplace(file, texture);
+    return texture;
+}
+
+void Texture::clearCache() {
+    cache().clear();
+}
+
+Texture* Texture::create(Size size, Painter paint) {
+    return make<Texture>(size, std::move(paint));
+}
+
+Texture::Texture(Size size, Painter paint) : size_(size), paint_(std::move(paint)) {}
+
+Texture::~Texture() = default;
+
+GpuTexture* Texture::upload(Gpu& gpu) {
+    if (uploaded_ && uploaded_->isUsable()) return uploaded_.get();
+    if (!paint_) return nullptr;
+
+    Image image = paint_();
+    const bool hasPixels = !image.pixels.empty();
+    uploaded_ = hasPixels ? gpu.createTexture(std::move(image)) : nullptr;
+    if (hasPixels && !uploaded_) reportAssetError(file_, "too large for the graphics card");
+    // A failure is reported once, not in every frame.
+    if (!uploaded_) paint_ = nullptr;
+    return uploaded_.get();
+}
+
+}  // namespace engine
