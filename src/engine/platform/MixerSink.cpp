@@ -18,6 +18,15 @@ constexpr std::uint64_t kSameOnsetMs = 35;
 
 constexpr int kRepeatForever = -1;
 
+/// Opens and closes the file itself, since the mixer leaks some files that it cannot decode.
+Mix_Chunk* decode(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 MixerSink::MixerSink() {
@@ -61,7 +70,7 @@ MixerSink::Effect& MixerSink::loadEffect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     Effect& effect = entry->second;
     if (isNew) {
-        effect.chunk.reset(Mix_LoadWAV(path.c_str()));
+        effect.chunk.reset(decode(path));
         if (!effect.chunk) reportAssetError(path, Mix_GetError());
     }
     return effect;
