@@ -4,7 +4,7 @@
 /// from then on it moves only when it is advanced.
 namespace engine::clock {
 
-/// Seconds since 1970.
+/// Seconds since 1970. Any thread may ask.
 double now();
 
 /// Stops following the system's clock and stands at `seconds` since 1970.

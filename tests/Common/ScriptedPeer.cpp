@@ -1,0 +1,71 @@
+#include "ScriptedPeer.h"
+
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Common/Socket.h"
+#include "Common/StringHelper.h"
+
+namespace {
+
+constexpr int kPauseMicroseconds = 20'000;
+
+void sendInParts(int client, const std::string& reply) {
+    std::vector<std::string> parts;
+    StringHelper::Split(reply, "|", parts);
+    for (const std::string& part : parts) {
+        if (&part != &parts.front()) usleep(kPauseMicroseconds);
+        SendAll(client, part);
+    }
+}
+
+}  // namespace
+
+ScriptedPeer::ScriptedPeer(std::vector<std::string> replies)
+    : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* address = reinterpret_cast<sockaddr*>(&loopback);
+    socklen_t size = sizeof loopback;
+    if (bind(listener_, address, size) != 0 || listen(listener_, 1) != 0 ||
+        getsockname(listener_, address, &size) != 0) {
+        throw std::runtime_error("cannot listen on loopback");
+    }
+    port_ = ntohs(loopback.sin_port);
+    thread_ = std::thread([this, replies = std::move(replies)] {
+        int client = accept(listener_, nullptr, nullptr);
+        play(client, replies);
+        CloseSocket(client);
+    });
+}
+
+ScriptedPeer::~ScriptedPeer() {
+    shutdown(listener_, SHUT_RDWR);
+    heard();
+    CloseSocket(listener_);
+}
+
+const std::string& ScriptedPeer::heard() {
+    if (thread_.joinable()) thread_.join();
+    return heard_;
+}
+
+void ScriptedPeer::play(int client, const std::vector<std::string>& replies) {
+    std::string awaited;
+    for (const std::string& reply : replies) {
+        if (!awaited.empty() && !listenUntil(client, awaited)) return;
+        sendInParts(client, reply);
+        awaited = reply.starts_with("354") ? "\r\n.\r\n" : "\r\n";
+    }
+}
+
+bool ScriptedPeer::listenUntil(int client, const std::string& ending) {
+    do {
+        const std::string more = Receive(client);
+        if (more.empty()) return false;
+        heard_ += more;
+    } while (!heard_.ends_with(ending));
+    return true;
+}
