@@ -2,10 +2,10 @@
 
 from art.board.obstacles import (CHOCOLATE, STEEL, WHITE_CHOCOLATE, boulder, cherry_basket,
                                  down_arrow)
-from art.board.paint import (CELL, around, box, circle, cord, edge_colour, fill, flat, gloss, glow,
-                             line, moved, oval, picture, pictures, polar, solid, spiral, tile,
-                             twinkle)
+from art.board.paint import (CELL, around, box, circle, cord, edge_colour, fill, flat, gloss, line,
+                             moved, oval, picture, pictures, polar, solid, spiral, tile, twinkle)
 from art.board.specials import lit_bomb
+from kit import drawing
 from kit.palette import CREAM, GOLD, GREEN, RED, WHITE, darker
 
 GATE_FRAMES = 12
@@ -45,8 +45,8 @@ def cannon():
 
 
 def cannon_load(body):
-    """Lit from behind, so that it shows against any background."""
-    return picture(glow(36, 36, 36, CREAM, 0.4) + moved(body, 36, 36, 0.47), 72, 72)
+    """Small enough for two to share the window."""
+    return drawing.outlined(picture(moved(body, 32, 32, 0.38), 64, 64), 1.5, CREAM)
 
 
 def chocolate_vat():

@@ -5,10 +5,12 @@ from art.board.fruit import COLOURS, fruit
 from art.board.paint import circle, fill, gloss, moved, pictures, solid, tile
 from kit.palette import CREAM, ORANGE
 
+TEAL = "#14b0a4"
+
 
 def any_line():
     """A line piece of no fruit in particular, since every colour counts."""
-    return solid(circle(64, 66, 46), ORANGE, specials.stripes(ORANGE)) + specials.arrowheads()
+    return solid(circle(64, 66, 46), TEAL, specials.stripes(TEAL)) + specials.arrowheads()
 
 
 def any_bomb():
