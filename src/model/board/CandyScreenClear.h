@@ -133,10 +133,9 @@ public:
     bool do_need_tool_ending(const ToolNeeding& needing);
 
 private:
-    bool is_on_board(int row, int col) const {
-        return row >= 0 && row < row_count && col >= 0 && col < column_count;
-    }
     bool are_on_board(CellPoint first, CellPoint second) const;
+    bool are_neighbours(CellPoint first, CellPoint second) const;
+    bool same_bomb_makes_bombs() const;
     void hit(CellPoint point, ClearReason reason);
     template <class Test>
     bool hit_neighbours(int row, int col, Test test);
@@ -154,6 +153,6 @@ private:
     bool combine_same(CellPoint first, CellPoint second, ToolDoingType doing);
     bool combine_fish(CellPoint first, CellPoint second, ToolDoingType doing);
 
-    bool hit_line(CellPoint origin, CellPoint step, bool include_self);
+    bool hit_line(CellPoint origin, CellPoint axis, bool include_self);
     std::vector<CellPoint> blast_area(CellPoint centre, int radius) const;
 };
