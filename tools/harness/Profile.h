@@ -8,7 +8,7 @@
 namespace profile {
 
 /// Loses what a process loses when it ends: the manager, the user data and the audio manager are
-/// as when the library was loaded. No scene may be running.
+/// as when the library was loaded. A `Session` calls it as it ends.
 void forget();
 
 /// Does to the manager what the home screen does up to its play button: reads the saves and the

@@ -13,6 +13,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/Window.h"
+#include "harness/Profile.h"
 
 using engine::director;
 using engine::events;
@@ -61,6 +62,7 @@ Session::Session(SessionOptions options)
 
 Session::~Session() {
     director().reset();
+    profile::forget();
     engine::clock::followSystem();
     if (takeAssetErrors() > 0 && std::uncaught_exceptions() == 0) {
         std::fputs("the session ended after an asset error\n", stderr);

@@ -24,7 +24,8 @@ struct SessionOptions {
 };
 
 /// The engine without a window, on a clock that moves only when it is stepped. There is one at a
-/// time. Locations are in the world.
+/// time. Locations are in the world. The game forgets everything when a session ends, so the next
+/// one is a restart when it gets the same data folder, and a new player when it gets none.
 ///
 /// An asset error fails the session: the step that follows it throws `std::runtime_error`, and if
 /// none follows, the end of the session aborts the program.

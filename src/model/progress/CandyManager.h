@@ -1,16 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "model/board/CandyCell.h"
 #include "model/progress/CandyMagic.h"
 #include "model/progress/CandyStage.h"
 #include "model/progress/CandyTask.h"
 #include "services/bridge/FaceBookUser.h"
 
-class CandyCell;
 class CandyRadio;
 class CandyScreen;
 class CandyTarget;
@@ -30,7 +31,7 @@ public:
 
     std::string is_model;
     bool ib_use_line_movie = false;  ///< Line pieces are plain fruit under a moving overlay.
-    int app_same_bomb_type = 1;      ///< What a same piece and a bomb do together, 1 to 3.
+    int app_same_bomb_type = 1;      ///< A `SameBombType`.
     std::unique_ptr<CandyStage> pub_stage;
     /// A level found in this folder replaces the packaged one. It is a build setting; "" is off.
     std::string is_developer_folder;
@@ -94,8 +95,8 @@ public:
     /// After a win, opens the next level unless a door is shut. The caller saves the progress.
     int of_open_next();
 
-    /// The next piece to fall in at a spawn point; null elsewhere, or when it makes none this time.
-    std::unique_ptr<CandyCell> of_create_cell_new(int row, int column);
+    /// The next piece to fall in at a spawn point; none elsewhere, or when its generator rests.
+    std::optional<CandyCell> of_create_cell_new(int row, int column);
 
     /// A screen too small for tutorials and for the marker's walk.
     bool is_little_screen() const;

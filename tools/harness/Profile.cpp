@@ -1,0 +1,51 @@
+#include "harness/Profile.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "Common/Audio.h"
+#include "Common/Data/UserDataKv.h"
+#include "engine/base/Files.h"
+#include "engine/base/RefCounted.h"
+#include "model/progress/CandyManager.h"
+
+namespace profile {
+namespace {
+
+/// Makes the object anew where it is, since the game holds on to its address.
+template <typename T>
+void renew(T* object) {
+    std::destroy_at(object);
+    std::construct_at(object);
+}
+
+}  // namespace
+
+void forget() {
+    renew(g);
+    renew(UserDataKv::GetInstance());
+    renew(Audio::GetInstance());
+    engine::RefCounted::collect();
+}
+
+void load() {
+    g->of_init_app_data();
+    g->of_init_model("001");
+}
+
+void useLevelFile(int level, const std::string& path) {
+    if (!g->pub_stage || !g->pub_stage->is_valid_index(level - 1)) {
+        throw std::out_of_range("the level list has no level " + std::to_string(level));
+    }
+    // An absolute path stands for itself wherever an asset is named.
+    g->pub_stage->pub_points[level - 1].is_file = std::filesystem::absolute(path);
+}
+
+void useLevelText(int level, std::string_view text) {
+    const std::string path = engine::files::dataDir() + "level_" + std::to_string(level);
+    if (!engine::files::replace(path, text)) throw std::runtime_error("cannot write " + path);
+    useLevelFile(level, path);
+}
+
+}  // namespace profile
