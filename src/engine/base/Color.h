@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +27,15 @@ private:
         return static_cast<std::uint8_t>((x * y + 127) / 255);
     }
 };
+
+/// The colour `progress` of the way from one to the other. An overshoot stops at the ends.
+constexpr Color mix(Color from, Color to, float progress) {
+    const auto channel = [share = std::clamp(progress, 0.f, 1.f)](float a, float b) {
+        return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f);
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
+            channel(from.a, to.a)};
+}
 
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kGrey{166, 166, 166};

@@ -18,6 +18,9 @@ public:
     /// Nothing when the text is no property list; `error` then says why.
     static std::optional<PropertyList> parse(std::string_view xml, std::string& error);
 
+    /// Reads a packaged JSON file into the same kind of tree; `null` becomes an absent value.
+    static std::optional<PropertyList> loadJson(std::string_view name);
+
     Kind kind() const { return kind_; }
     bool isPresent() const { return kind_ != Kind::Absent; }
 
@@ -36,6 +39,7 @@ public:
 
 private:
     class Reader;
+    class JsonReader;
 
     Kind kind_ = Kind::Absent;
     float number_ = 0;

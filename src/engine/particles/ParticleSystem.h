@@ -11,7 +11,7 @@ namespace engine {
 
 /// Emits particles from its position. Each follows a formula of its number and its age, so the
 /// system keeps no particles and costs nothing until it is drawn. While hidden it waits, unless it
-/// is to remove itself.
+/// is to remove itself; one that ends starts afresh each time it is made visible.
 class ParticleSystem : public Node {
 public:
     /// Null when the ".plist" file is missing or broken.

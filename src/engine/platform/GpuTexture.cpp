@@ -22,4 +22,12 @@ void GpuTexture::bind(bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);
 }
 
+void GpuTexture::patch(Image image, int x, int y) {
+    for (Color& pixel : image.pixels) pixel = pixel.premultiplied();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    hasMipmaps_ = false;
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 /// Pixels on the graphics card.
@@ -17,6 +19,9 @@ public:
 
     /// Makes it the texture to draw from.
     void bind(bool smooth);
+
+    /// Replaces the pixels from (x, y) on. The texture does without mipmaps from then on.
+    void patch(Image image, int x, int y);
 
 private:
     unsigned name_;

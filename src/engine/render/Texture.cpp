@@ -73,4 +73,9 @@ GpuTexture* Texture::upload(Gpu& gpu) {
     return uploaded_.get();
 }
 
+void Texture::patch(const Image& image, int x, int y) {
+    GpuTexture* const uploaded = Gpu::current() ? upload(*Gpu::current()) : nullptr;
+    if (uploaded) uploaded->patch(image, x, y);
+}
+
 }  // namespace engine

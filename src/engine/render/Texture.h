@@ -40,6 +40,9 @@ public:
     /// The copy on the graphics card, made on first use. Null when there are no pixels.
     GpuTexture* upload(Gpu& gpu);
 
+    /// Tells it that its painter now has `image` at (x, y), from the top left.
+    void patch(const Image& image, int x, int y);
+
 protected:
     ~Texture() override;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/actions/Scheduler.h"
+#include "engine/base/AssetCache.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheets.h"
@@ -81,6 +82,7 @@ void Director::reset() {
     Scheduler::instance().stopAll();
     events().removeAllListeners();
     sheets::clear();
+    clearAssetCaches();
     Texture::clearCache();
     RefCounted::collect();
 

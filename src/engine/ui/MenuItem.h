@@ -25,9 +25,11 @@ public:
 
 protected:
     bool takesTouches() const override;
-    void drawWithChildren(Renderer& renderer, const DrawState& state) override;
+    void onStateChanged() override { showCurrentLook(); }
 
 private:
+    void showCurrentLook();
+
     Ref<Node> normal_;
     Ref<Node> pressedLook_;
     Ref<Node> disabledLook_;

@@ -27,6 +27,7 @@ public:
 
 protected:
     bool init() override;
+    void onEnter() override;
 
 private:
     bool beginTouch(const Touch& touch);

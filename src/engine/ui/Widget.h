@@ -12,7 +12,7 @@ namespace engine {
 class Widget : public Node {
 public:
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
 
     /// Makes the widget touchable and replaces its click handler, which may be empty.
     void setOnClick(std::function<void()> onClick);
@@ -28,17 +28,20 @@ protected:
     virtual bool takesTouches() const { return enabled_; }
     /// A touch has landed on the widget.
     virtual void onPress() {}
+    /// It may have been pressed, let go, enabled or disabled.
+    virtual void onStateChanged() {}
 
 private:
     bool beginTouch(const Touch& touch);
     void endTouch(const Touch& touch);
-    void forgetTouch();
+    void forgetTouch(const Touch& touch);
+    void setPressed(bool pressed);
     bool blocksWheelAt(Vec2 location) const;
 
     std::function<void()> onClick_;
     bool enabled_ = true;
     bool touchable_ = false;
-    bool held_ = false;
+    int finger_ = 0;
     bool pressed_ = false;
 };
 

@@ -1,0 +1,58 @@
+#include "engine/render/Sheet.h"
+
+#include "engine/base/AssetCache.h"
+
+namespace engine {
+
+namespace {
+
+Rect readFrame(const PropertyList& value, Size textureSize) {
+    const auto& numbers = fields::tuple(value, 4);
+    const Rect rect(fields::number(numbers[0]), fields::number(numbers[1]),
+                    fields::number(numbers[2]), fields::number(numbers[3]));
+    const Rect whole({}, textureSize);
+    const bool hasArea = rect.size.width >= 1 && rect.size.height >= 1;
+    if (!hasArea || !whole.contains(rect.origin) || !whole.contains({rect.maxX(), rect.maxY()})) {
+        fields::reject(value, "a part of the picture");
+    }
+    return rect;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sheet> Sheet::load(std::string_view file) {
+    return AssetCache<const Sheet>::get(file, [file] {
+        const std::optional<PropertyList> content = PropertyList::load(file);
+        return content ? read(*content, file) : nullptr;
+    });
+}
+
+std::shared_ptr<const Sheet> Sheet::read(const PropertyList& content, std::string_view file) {
+    const std::string folder(file.substr(0, file.rfind('/') + 1));
+    const PropertyList& frames = fields::required(content, "frames");
+    Sheet sheet{Texture::load(folder + fields::text(fields::required(content, "texture")))};
+    if (!sheet.texture) return nullptr;
+    for (const PropertyList& frame : fields::items(frames)) {
+        sheet.frames.emplace(frame.key(), readFrame(frame, sheet.texture->size()));
+    }
+    return std::make_shared<Sheet>(std::move(sheet));
+}
+
+std::optional<SpriteFrame> Sheet::frame(std::string_view name) const {
+    const auto found = frames.find(name);
+    if (found == frames.end()) return std::nullopt;
+    return SpriteFrame{texture, found->second};
+}
+
+SpriteFrame loadPicture(std::string_view reference) {
+    const std::size_t mark = reference.find('#');
+    if (mark == std::string_view::npos) return SpriteFrame::load(reference).value_or(SpriteFrame());
+
+    const std::shared_ptr<const Sheet> sheet = Sheet::load(reference.substr(0, mark));
+    if (!sheet) return {};
+    const std::optional<SpriteFrame> frame = sheet->frame(reference.substr(mark + 1));
+    if (!frame) reportAssetError(reference, "the sheet has no such frame");
+    return frame.value_or(SpriteFrame());
+}
+
+}  // namespace engine
