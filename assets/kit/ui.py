@@ -27,6 +27,7 @@ COLOURS = {
     "purple": palette.PURPLE, "red": palette.RED, "grey": palette.GREY,
 }
 FRAME_WIDTH = 580
+HIGHEST_FRAME_TOP = 410  # Leaves the fruit room: a taller frame sits below the middle.
 BUTTON_HEIGHT = 96
 CLOSING_FRAME = 45
 PANEL = "panel_pub1"
@@ -176,7 +177,8 @@ def button(name, words="", colour="green", size=(280, BUTTON_HEIGHT), glyph=None
                       _width_of(words, letters) + 2 * gap))
     if price is not None:
         parts.append((icon("coin", height * 0.52), height * 0.52))
-        parts.append((number(price_name, price, letters), _width_of(str(price), letters) + gap))
+        amount = group("", [number(price_name, price, letters, at=(0, -letters * 0.08))])
+        parts.append((amount, _width_of(str(price), letters) + gap))
     face = _abreast(parts, gap, room=size[0] - height * 0.5, at=(0, height * 0.07))
     surface = _pill(f"button_{colour}", size, BUTTON_HEIGHT, 46)
     return touch_area(name, size, [surface, face, *children], **options)
@@ -255,6 +257,7 @@ def frame(title, height, children, close="button_close", colour="purple", width=
               ribbon(title, colour, at=(0, top - 20))]
     if close:
         pieces.append(close_button(close, at=(width / 2 - 26, top - 16)))
+    options.setdefault("at", (0, min(0, HIGHEST_FRAME_TOP - top)))
     return group("", pieces, **options)
 
 
