@@ -90,6 +90,10 @@ public:
     /// A text of the package. It may be absent: that is no asset error.
     static std::string read_asset_string(std::string_view name);
 
+    /// Converts the older level description "screen_fruit_2/" + `level` of the package into a
+    /// level text, and saves that under the same bare name.
+    static void of_trans_fruit_2_screen(const std::string& level);
+
     // Numbers. Every random draw of the game goes through `rand_long`.
 
     /// Restarts the random numbers: one seed gives one game.
