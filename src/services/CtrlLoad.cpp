@@ -1,0 +1,32 @@
+#include "services/CtrlLoad.h"
+
+#include "Common/Audio.h"
+#include "Common/Data/CfgGeneral.h"
+#include "Common/Data/ConfigLoader.h"
+#include "Common/Data/TableAudio.h"
+#include "Common/Data/UserDataKv.h"
+#include "engine/base/Log.h"
+#include "services/StatisticalUmeng.h"
+
+void CtrlLoad::Load() {
+    engine::log("Test CtrlLoad::Load 1");
+    ConfigLoader::GetInstance()->Load();
+    engine::log("Test CtrlLoad::Load 2");
+    engine::log("Test CtrlLoad::Load 3");
+    UserDataKv::GetInstance()->Load();
+    engine::log("Test CtrlLoad::Load 4");
+    StatisticalUmeng::GetInstance()->Init(CfgGeneral::GetInstance()->StatisticalAppKey,
+                                          "quenbrid_android");
+    engine::log("Test CtrlLoad::StatisticalUmeng::Init");
+    SetAudio();
+    engine::log("Test CtrlLoad::Load 5");
+}
+
+void CtrlLoad::SetAudio() {
+    Audio::Config sounds;
+    for (const auto& [id, row] : *TableAudio::GetInstance()) {
+        sounds[id] = {row.Id, row.FileName, row.IsLoop, row.IsBackground};
+    }
+    Audio::GetInstance()->SetConfig(sounds);
+    Audio::GetInstance()->Preload();
+}
