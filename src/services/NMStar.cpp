@@ -17,8 +17,8 @@ constexpr NumberStyle kStyles[] = {
 engine::BitmapLabel* NMStar::of_create_number(const std::string& style, engine::Node* parent,
                                               float x, float y, float width, float height, int z) {
     const auto& [name, cell, first] = NumberStyle::find(kStyles, style);
-    auto* const label =
-        engine::BitmapLabel::createFromStrip("pic_number/" + std::string(name) + ".png", cell, first);
+    auto* const label = engine::BitmapLabel::createFromStrip(
+        "pic_number/" + std::string(name) + ".png", cell, first);
     if (label) label->setScale(width / cell.width, height / cell.height);
     return PUI::of_place(label, parent, x, y, z);
 }

@@ -9,5 +9,6 @@ class NMStar {
 public:
     /// An empty label, centred at (x, y) and scaled so that a character shows width x height.
     static engine::BitmapLabel* of_create_number(const std::string& style, engine::Node* parent,
-                                                 float x, float y, float width, float height, int z);
+                                                 float x, float y, float width, float height,
+                                                 int z);
 };

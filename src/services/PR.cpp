@@ -4,7 +4,9 @@
 
 long PR::of_find_area(const IntMatrix& grid, long row, long column, IntMatrix& marks, long rows,
                       long columns, std::vector<engine::Vec2>& area) {
-    const auto isInside = [&](long r, long c) { return r >= 0 && r < rows && c >= 0 && c < columns; };
+    const auto isInside = [&](long r, long c) {
+        return r >= 0 && r < rows && c >= 0 && c < columns;
+    };
     if (!isInside(row, column)) return 0;
 
     marks = PF::create_matrix(rows, columns, kOtherValue);

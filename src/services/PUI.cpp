@@ -92,7 +92,8 @@ void setButtonsEnabled(Node* node, bool enabled) {
 
 }  // namespace
 
-Sprite* PUI::of_create_sprite_by_rect(Node* parent, const Rect& rect, std::string_view file, int z) {
+Sprite* PUI::of_create_sprite_by_rect(Node* parent, const Rect& rect, std::string_view file,
+                                      int z) {
     return placeInRect(Sprite::create(file), parent, rect, z);
 }
 
@@ -155,7 +156,8 @@ BitmapLabel* PUI::create_number(std::string_view style, Node* parent, float x, f
 TrueTypeLabel* PUI::of_create_number(std::string_view style, Node* parent, float x, float y,
                                      float /*unused*/, float font_size, int z) {
     if (style != "font_normal") return nullptr;
-    return of_place(TrueTypeLabel::create("0", "fonts/font_normal.ttf", font_size), parent, x, y, z);
+    return of_place(TrueTypeLabel::create("0", "fonts/font_normal.ttf", font_size), parent, x, y,
+                    z);
 }
 
 Node* PUI::of_create_movie_by_csb_once(Node* parent, std::string_view file, float x, float y, int z,
@@ -168,7 +170,8 @@ Node* PUI::of_create_movie_by_csb_once(Node* parent, std::string_view file, floa
     return of_place(movie, parent, x, y, z);
 }
 
-Node* PUI::of_create_dialog(Node* parent, std::string_view file, int z, float scale, int end_frame) {
+Node* PUI::of_create_dialog(Node* parent, std::string_view file, int z, float scale,
+                            int end_frame) {
     Node* const dialog = loadLayout(file);
     Timeline* const timeline = runTimeline(dialog, file, scale);
     if (!timeline) return nullptr;

@@ -65,8 +65,9 @@ public:
     static engine::BitmapLabel* of_create_number(std::string_view style, Node* parent, float x,
                                                  float y, int z);
     /// The style names a strip under "number/".
-    static engine::BitmapLabel* create_number(std::string_view style, Node* parent, float x, float y,
-                                              int z, const std::string& text, float kerning);
+    static engine::BitmapLabel* create_number(std::string_view style, Node* parent, float x,
+                                              float y, int z, const std::string& text,
+                                              float kerning);
     /// A "0" in the normal font. Null unless the style is "font_normal".
     static engine::TrueTypeLabel* of_create_number(std::string_view style, Node* parent, float x,
                                                    float y, float unused, float font_size, int z);

@@ -40,10 +40,11 @@ std::string parsed(const std::string& text) {
 TEST(NodeTraversal, VisitsTheLastChildFirstAndNotWhatTheVisitAdds) {
     const Session session;
     std::string order;
-    NodeTraversal::TraverseAll(named("R", {named("A", {named("A1")}), named("B")}), [&](Node* node) {
-        order += node->name() + " ";
-        node->addChild(named("added"));
-    });
+    NodeTraversal::TraverseAll(named("R", {named("A", {named("A1")}), named("B")}),
+                               [&](Node* node) {
+                                   order += node->name() + " ";
+                                   node->addChild(named("added"));
+                               });
     EXPECT_EQ(order, "R B A A1 ");
 }
 
@@ -102,8 +103,11 @@ TEST(NodeInvisibilityCulling, DetachesWhatLeavesTheScreenAndBringsItBackStillMov
     NodeInvisibilityCulling culling;
     culling.Add(prop, {-256, -256, 512, 512});
 
-    const std::pair<Vec2, bool> places[] = {
-        {{736, 1056}, true}, {{737, 0}, false}, {{-256, -256}, true}, {{0, -257}, false}, {{}, true}};
+    const std::pair<Vec2, bool> places[] = {{{736, 1056}, true},
+                                            {{737, 0}, false},
+                                            {{-256, -256}, true},
+                                            {{0, -257}, false},
+                                            {{}, true}};
     for (const auto& [place, attached] : places) {
         map->setPosition(place);
         culling.Update();

@@ -38,5 +38,6 @@ void PopupHelper::Popup(Node* mask, Node* panel) {
 
 void PopupHelper::Popdown(Node* mask, Node* panel, std::function<void()> done) {
     if (mask) runInstead(mask, kFirstTag, fadeTo(kFadeSeconds, 0));
-    if (panel) runInstead(panel, kSecondTag, sequence(bounceTo(kSmallScale), call(std::move(done))));
+    if (panel)
+        runInstead(panel, kSecondTag, sequence(bounceTo(kSmallScale), call(std::move(done))));
 }

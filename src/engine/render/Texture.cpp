@@ -56,6 +56,12 @@ Texture* Texture::create(Size size, Painter paint) {
     return make<Texture>(size, std::move(paint));
 }
 
+Texture* Texture::cached(const std::string& file, Size size, Painter paint) {
+    Ref<Texture>& texture = cache()[file];
+    if (!texture) texture = create(size, std::move(paint));
+    return texture;
+}
+
 Texture::Texture(Size size, Painter paint) : size_(size), paint_(std::move(paint)) {}
 
 Texture::~Texture() = default;

@@ -26,6 +26,8 @@ public:
 
     /// A texture whose pixels `paint` gives, if and when they are needed.
     static Texture* create(Size size, Painter paint);
+    /// The same, unless a texture is already known under the name `file`; now one is.
+    static Texture* cached(const std::string& file, Size size, Painter paint);
     Texture(Size size, Painter paint);
 
     /// In pixels.

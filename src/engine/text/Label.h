@@ -9,6 +9,9 @@ namespace engine {
 /// Text of any lettering, anchored at its centre.
 class Label : public Node {
 public:
+    /// A label of this class itself has no lettering, and shows nothing.
+    Label() { setAnchor({0.5f, 0.5f}); }
+
     /// UTF-8.
     const std::string& text() const { return text_; }
     void setText(std::string text) {
@@ -18,10 +21,8 @@ public:
     }
 
 protected:
-    Label() { setAnchor({0.5f, 0.5f}); }
-
     /// Places the characters and sets the content size.
-    virtual void layOut() = 0;
+    virtual void layOut() {}
 
 private:
     std::string text_;

@@ -24,7 +24,7 @@ public:
         return make<Button>(pictures, insets);
     }
 
-    Button(const Pictures& pictures, const Insets& insets);
+    explicit Button(const Pictures& pictures = {}, const Insets& insets = {});
 
     /// The child that shows the title; null when there is none.
     TrueTypeLabel* title() const { return title_; }

@@ -13,7 +13,7 @@ public:
         return make<ImageView>(picture, insets);
     }
 
-    ImageView(const SpriteFrame& picture, const Insets& insets)
+    explicit ImageView(const SpriteFrame& picture = {}, const Insets& insets = {})
         : picture_(picture), insets_(insets) {
         setAnchor({0.5f, 0.5f});
         setContentSize(picture.rect.size);

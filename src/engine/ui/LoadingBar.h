@@ -12,7 +12,7 @@ public:
         return make<LoadingBar>(picture, insets);
     }
 
-    LoadingBar(const SpriteFrame& picture, const Insets& insets);
+    explicit LoadingBar(const SpriteFrame& picture = {}, const Insets& insets = {});
 
     float percent() const { return percent_; }
     /// Kept within 0 and 100.

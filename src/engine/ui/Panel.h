@@ -12,7 +12,7 @@ public:
 
     static Panel* create(Color fill = kClear) { return make<Panel>(fill); }
 
-    explicit Panel(Color fill) : fill_(fill) {}
+    explicit Panel(Color fill = kClear) : fill_(fill) {}
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override {

@@ -14,7 +14,7 @@ public:
         return make<ScrollView>(size, innerHeight);
     }
 
-    ScrollView(Size size, float innerHeight);
+    explicit ScrollView(Size size = {}, float innerHeight = 0);
 
     /// Holds everything added to the view. Its y is 0 at the bottom end, and the view's height less
     /// its own at the top end.

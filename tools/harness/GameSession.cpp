@@ -1,0 +1,70 @@
+#include "harness/GameSession.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/text/Label.h"
+#include "harness/Profile.h"
+#include "services/CtrlLoad.h"
+#include "services/PF.h"
+#include "services/PUI.h"
+
+using engine::Node;
+
+namespace {
+
+Node* frontmost(Node* node, const std::function<bool(Node*)>& matches) {
+    if (!node->isVisible()) return nullptr;
+    for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
+        if (Node* const found = frontmost(*child, matches)) return found;
+    }
+    return matches(node) ? node : nullptr;
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionOptions options)
+    : Session(std::move(options)), previousLog_(engine::setLogSink(nullptr)) {
+    const bool everything = std::getenv("PELMORANK_LOG") != nullptr;
+    engine::setLogSink([this, everything](std::string_view line) {
+        if (previousLog_ && (everything || line.starts_with("asset error"))) previousLog_(line);
+    });
+    profile::forget();
+}
+
+GameSession::~GameSession() {
+    engine::setLogSink(std::move(previousLog_));
+}
+
+void GameSession::loadGame(long seed) {
+    profile::load();
+    CtrlLoad().Load();
+    PUI::of_add_cache("tex/particle_tex");
+    const std::string preloads = PF::read_asset_string("config/brenn_preload");
+    for (const auto& sheet : PF::spilt(PF::key_format(preloads, "picture"), "\n")) {
+        PUI::of_add_cache(sheet);
+    }
+    PF::seed_random(seed);
+}
+
+Node* GameSession::find(std::string_view name) {
+    return findIf([name](const Node* node) { return node->name() == name; });
+}
+
+Node* GameSession::findIf(const std::function<bool(Node*)>& matches) {
+    return frontmost(&scene(), matches);
+}
+
+void GameSession::tapNamed(std::string_view name) {
+    tap(&require(name));
+}
+
+std::string GameSession::textOf(std::string_view name) {
+    return dynamic_cast<engine::Label&>(require(name)).text();
+}
+
+Node& GameSession::require(std::string_view name) {
+    Node* const node = find(name);
+    if (!node) throw std::runtime_error("no node named " + std::string(name) + " is showing");
+    return *node;
+}
