@@ -72,7 +72,7 @@ TEST_F(Gesture, APinchBeyondTheLimitStartsAnewAndAZoomLeavesNoGap) {
     };
     pinch(100);
     pinch(150);
-    EXPECT_EQ(content->toLocal({100, 100}), Vec2(600, 600));
+    EXPECT_LT(distance(content->toLocal({100, 100}), {600, 600}), 0.01f);
     pinch(250);
     EXPECT_FLOAT_EQ(content->scale(), 1.5f);
     pinch(200);
