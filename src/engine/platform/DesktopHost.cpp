@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/SoundDevice.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -188,6 +189,7 @@ int runOnDesktop(Application& application, WindowOptions options) {
     Window& window = *opened;
     director().setView(std::move(opened));
 
+    const SoundDevice speakers;
     const bool launched = application.onLaunch();
     if (launched) FrameLoop(application, window).run();
     director().reset();

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Runs an application in a window until that is closed or the director is told to end. Returns
-/// the program's exit status.
+/// Runs an application with a window and sound until the window is closed or the director ends.
+/// Returns the program's exit status.
 int runOnDesktop(Application& application, WindowOptions options);
 
 }  // namespace engine

@@ -156,8 +156,7 @@ std::unique_ptr<GpuTexture> Gpu::createTexture(Image image) {
                  image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmapsAnySize_) glGenerateMipmap(GL_TEXTURE_2D);
-    return std::make_unique<GpuTexture>(name, mipmapsAnySize_, lifetime_);
+    return std::make_unique<GpuTexture>(name, lifetime_);
 }
 
 void Gpu::beginFrame(Size world, Size pixels) {
@@ -168,8 +167,8 @@ void Gpu::beginFrame(Size world, Size pixels) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Gpu::draw(GpuTexture& texture, bool smooth, std::span<const Quad> quads) {
-    texture.bind(smooth);
+void Gpu::draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads) {
+    texture.bind(filter == Filter::Mipmap && !mipmapsAnySize_ ? Filter::Linear : filter);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }

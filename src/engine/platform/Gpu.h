@@ -26,7 +26,7 @@ public:
     std::unique_ptr<GpuTexture> createTexture(Image image);
 
     void beginFrame(Size world, Size pixels);
-    void draw(GpuTexture& texture, bool smooth, std::span<const Quad> quads);
+    void draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads);
     /// In pixels from the lower left.
     void setScissor(const Rect& box);
 

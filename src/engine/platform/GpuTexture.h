@@ -1,15 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Image.h"
 
 namespace engine {
 
+/// How a pixel on the screen is made from those of a texture.
+enum class Filter {
+    Nearest,
+    Linear,
+    /// From a smaller copy. It costs more, and keeps a picture at half size or less from
+    /// shimmering.
+    Mipmap,
+};
+
 /// Pixels on the graphics card.
 class GpuTexture {
 public:
-    GpuTexture(unsigned name, bool hasMipmaps, std::weak_ptr<const void> context);
+    GpuTexture(unsigned name, std::weak_ptr<const void> context);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
@@ -17,17 +27,17 @@ public:
     /// False once the context it was made in is gone.
     bool isUsable() const { return !context_.expired(); }
 
-    /// Makes it the texture to draw from.
-    void bind(bool smooth);
+    /// Makes it the texture to draw from. Mipmaps are made when first asked for.
+    void bind(Filter filter);
 
     /// Replaces the pixels from (x, y) on. The texture does without mipmaps from then on.
     void patch(Image image, int x, int y);
 
 private:
     unsigned name_;
-    bool hasMipmaps_;
     std::weak_ptr<const void> context_;
-    int shrinkFilter_ = 0;
+    std::optional<Filter> filter_;
+    bool hasMipmaps_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,13 @@
 namespace engine {
 namespace {
 
+/// From about this many texture pixels to a screen pixel, the shader turns to a mipmap.
+constexpr float kMipmapShrinkage = 1.8f;
+
+float squaredLength(Vec2 direction, Vec2 scale) {
+    return Vec2(direction.x * scale.x, direction.y * scale.y).lengthSquared();
+}
+
 bool touches(const Quad& quad, const Rect& box) {
     const auto [left, right] = std::minmax(
         {quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
@@ -66,11 +73,25 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
 void Renderer::flush() {
     if (quads_.empty()) return;
     if (GpuTexture* const uploaded = texture_->upload(gpu_)) {
-        gpu_.draw(*uploaded, texture_->isSmooth(), quads_);
+        gpu_.draw(*uploaded, filterForRun(), quads_);
         ++statistics_.drawCalls;
         statistics_.quads += static_cast<int>(quads_.size());
     }
     quads_.clear();
+}
+
+Filter Renderer::filterForRun() const {
+    if (!texture_->isSmooth()) return Filter::Nearest;
+    const Vec2 texture(texture_->size().width, texture_->size().height);
+    const Vec2 zoom(pixels_.width / world_.width, pixels_.height / world_.height);
+    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+        return squaredLength(to.texel - from.texel, texture) >
+               squaredLength(to.position - from.position, zoom * kMipmapShrinkage);
+    };
+    const bool anyShrunk = std::ranges::any_of(quads_, [&](const Quad& quad) {
+        return isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[3]);
+    });
+    return anyShrunk ? Filter::Mipmap : Filter::Linear;
 }
 
 void Renderer::clipToRect(const Rect& box, const std::function<void()>& drawContent) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Gpu;
+enum class Filter;
 
 /// Gathers quads and draws each run that shares a texture and a clip in one call.
 class Renderer {
@@ -51,6 +52,7 @@ public:
 
 private:
     void flush();
+    Filter filterForRun() const;
     void setClip(const Rect& box);
     void drawMaskShapes(const Mask& mask, int from, int to);
     void moveStencil(int from, int to);

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/ShapeNode.h"
+#include "harness/Session.h"
+#include "support/Pictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kClear{0, 0, 0, 0};
+
+Sprite* placed(Sprite* sprite, const Rect& area) {
+    sprite->setPosition(area.center());
+    sprite->setContentSize(area.size);
+    sprite->texture()->setSmooth(false);
+    return sprite;
+}
+
+Sprite* block(Color color, const Rect& area) {
+    return placed(spriteOf(Image::filled(1, 1, color)), area);
+}
+
+/// A strip as high as the world, over the columns from `first` up to `end`.
+Rect columns(int first, int end) {
+    return {first * 10, 0, (end - first) * 10, 100};
+}
+
+ClippingNode* clipTo(const Rect& area, Node* content, bool inverted = false) {
+    ShapeNode* const shape = ShapeNode::create();
+    shape->fillRect(area);
+    ClippingNode* const clip = ClippingNode::create(shape);
+    clip->setInverted(inverted);
+    clip->addChild(content);
+    return clip;
+}
+
+/// A world of 100 x 100, stretched over a view of another shape.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { director().setDesignResolution({100, 100}); }
+
+    /// The ten columns of the world at height `y`, a letter for each: "." is black.
+    std::string row(float y = 50) {
+        const std::pair<Color, char> letters[] = {
+            {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}, {kWhite, 'w'}, {kBlack, '.'}};
+        std::string text(10, '?');
+        for (int column = 0; column < 10; ++column) {
+            const Color seen = session.pixel({column * 10 + 5, y});
+            for (const auto& [color, letter] : letters) {
+                if (testing::Value(seen, LooksLike(color))) text[column] = letter;
+            }
+        }
+        return text;
+    }
+
+    Session session{{.size = {200, 300}}};
+};
+
+TEST_F(Drawing, GoesByZThenArrivalWithNegativeZBehindTheParent) {
+    session.add(block(kWhite, columns(6, 8)), 1);
+    Sprite* const parent = session.add(block(kRed, columns(0, 4)));
+    parent->addChild(block(kGreen, columns(3, 7)), -1);
+    parent->addChild(block(kBlue, columns(0, 2)), 50);
+    session.add(block(kGreen, columns(0, 1)));
+    EXPECT_EQ(row(), "gbrrggww..");
+
+    parent->setZOrder(1);
+    EXPECT_EQ(row(), "bbrrgggw..");
+    parent->setVisible(false);
+    EXPECT_EQ(row(), "g.....ww..");
+}
+
+TEST_F(Drawing, ShowsAPictureUprightAndTurnsItClockwise) {
+    Sprite* const sprite =
+        session.add(placed(spriteOf({2, 2, {kRed, kGreen, kBlue, kWhite}}), {30, 30, 40, 40}));
+    EXPECT_EQ(row(60), "...rrgg...");
+    EXPECT_EQ(row(40), "...bbww...");
+
+    sprite->setRotation(90);
+    EXPECT_EQ(row(60), "...bbrr...");
+
+    sprite->setRotation(0);
+    sprite->setAnchor({0, 0});
+    sprite->setScale(-1, 0.5f);
+    EXPECT_EQ(row(65), ".ggrr.....");
+    EXPECT_EQ(row(75), "..........");
+}
+
+TEST_F(Drawing, BlendsByAlphaTintAndInheritedOpacity) {
+    const auto shown = [&] { return session.pixel({50, 50}); };
+    session.add(ColorLayer::create({0, 0, 200}));
+    Node* const parent = session.add(Node::create());
+    Sprite* const sprite = block({255, 255, 0, 128}, columns(0, 10));
+    parent->addChild(sprite);
+    EXPECT_THAT(shown(), LooksLike(Color{128, 128, 100}));
+
+    parent->setColor(kRed);
+    parent->setOpacity(128);
+    EXPECT_THAT(shown(), LooksLike(Color{64, 0, 150}));
+
+    sprite->setBlend(Blend::Additive);
+    EXPECT_THAT(shown(), LooksLike(Color{64, 0, 200}));
+
+    parent->setOpacity(0);
+    parent->setCascadesOpacity(false);
+    EXPECT_THAT(shown(), LooksLike(Color{128, 0, 200}));
+}
+
+TEST_F(Drawing, TheColourOfClearPixelsDoesNotBleedIntoEdges) {
+    session.add(placed(spriteOf({2, 1, {kRed, kGreen.withAlpha(0)}}), columns(0, 10)))
+        ->texture()
+        ->setSmooth(true);
+    EXPECT_THAT(session.pixel({50, 50}), LooksLike(Color{127, 0, 0}));
+}
+
+TEST_F(Drawing, AShrunkenPictureIsAveragedRatherThanSampled) {
+    Image stripes = Image::filled(400, 400, kBlack);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
+    session.add(placed(spriteOf(stripes), {30, 30, 25, 25}))->texture()->setSmooth(true);
+    EXPECT_THAT(session.pixel({40, 40}), LooksLike(Color{64, 64, 64}));
+}
+
+TEST_F(Drawing, NestedClipsShowWhatAllAllowAndLeaveNoTrace) {
+    ClippingNode* const outer = clipTo(columns(1, 6), block(kGreen, columns(0, 10)));
+    outer->addChild(clipTo(columns(4, 8), block(kRed, columns(0, 10))));
+    outer->addChild(block(kWhite, columns(5, 10)));
+    session.add(outer);
+    session.add(clipTo(columns(8, 9), block(kBlue, columns(0, 10))));
+    session.add(block(kRed, columns(9, 10)));
+    EXPECT_EQ(row(), ".gggrw..br");
+}
+
+TEST_F(Drawing, AnInvertedClipCutsHolesAlsoInsideAnother) {
+    ClippingNode* const holed = clipTo(columns(3, 5), block(kRed, columns(0, 10)), true);
+    static_cast<ShapeNode*>(holed->stencil())->fillRect(columns(4, 6));
+    session.add(holed);
+    EXPECT_EQ(row(), "rrr...rrrr");
+
+    session.add(clipTo(columns(2, 8), holed))->addChild(block(kBlue, columns(7, 10)));
+    EXPECT_EQ(row(), "..r...rb..");
+}
+
+TEST_F(Drawing, AnAlphaThresholdClipsToTheOpaquePartOfAStencil) {
+    const Image fading{4, 1, {kWhite, kWhite.withAlpha(180), kWhite.withAlpha(120), kClear}};
+    ClippingNode* const clip =
+        session.add(ClippingNode::create(placed(spriteOf(fading), columns(0, 8))));
+    clip->addChild(block(kRed, columns(-1, 10)));
+    clip->setPosition(10, 0);
+    EXPECT_EQ(row(), ".rrrrrrrr.");
+    clip->setAlphaThreshold(0.6f);
+    EXPECT_EQ(row(), ".rrrr.....");
+}
+
+TEST_F(Drawing, BoundsClipChildrenAndNest) {
+    Sprite* const outer = session.add(block(kGreen, {20, 20, 50, 50}));
+    Sprite* const inner = block(kBlue, {30, 0, 50, 100});
+    outer->addChild(inner);
+    inner->addChild(block(kRed, columns(-10, 1)));
+    outer->setClipsToBounds(true);
+    inner->setClipsToBounds(true);
+    session.add(block(kWhite, columns(9, 10)));
+    EXPECT_EQ(row(), "..gggrb..w");
+    EXPECT_EQ(row(75), ".........w");
+}
+
+TEST_F(Drawing, FillsPolygonsAndUncoversAProgressBarFromTheLeft) {
+    session.add(ShapeNode::create())->fillPolygon({{0, 50}, {100, 50}, {50, 100}}, kGreen);
+    EXPECT_EQ(row(80), "...gggg...");
+
+    const Sprite* const picture = placed(spriteOf({2, 1, {kRed, kBlue}}), {});
+    ProgressBar* const bar = session.add(make<ProgressBar>(picture->frame()));
+    bar->setPosition(50, 10);
+    bar->setScale(50, 20);
+    bar->setPercent(70);
+    EXPECT_EQ(row(10), "rrrrrbb...");
+    bar->setPercent(250);
+    EXPECT_EQ(row(10), "rrrrrbbbbb");
+}
+
+TEST_F(Drawing, SpritesOfOneTextureShareACallAndThoseOffScreenAreSkipped) {
+    const SpriteFrame frame = block(kRed, {})->frame();
+    for (int x = -50; x < 150; ++x) {
+        Sprite* const sprite = session.add(placed(Sprite::createWithFrame(frame), {x, 0, 1, 1}));
+        if (x % 2 == 0) sprite->setBlend(Blend::Additive);
+    }
+    EXPECT_EQ(session.draw().drawCalls, 1);
+    EXPECT_EQ(session.draw().quads, 100);
+}
+
+TEST_F(Drawing, MoreQuadsThanOneCallTakesAreAllDrawn) {
+    ShapeNode* const shapes = session.add(ShapeNode::create());
+    for (int i = 0; i < 20000; ++i) shapes->fillRect({0, 0, 1, 1});
+    shapes->fillRect(columns(5, 10), kRed);
+    EXPECT_THAT(session.pixel({75, 50}), LooksLike(kRed));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Files.h"
+#include "engine/base/PropertyList.h"
+#include "engine/platform/Gpu.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/render/SpriteSheets.h"
+#include "harness/Session.h"
+#include "support/LogCapture.h"
+#include "support/Pictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+std::string frameAt(const std::string& name, std::initializer_list<int> place) {
+    std::string text = "<key>" + name + "</key><array>";
+    for (int number : place) text += "<integer>" + std::to_string(number) + "</integer>";
+    return text + "</array>";
+}
+
+std::string sheetOf(const std::string& frames) {
+    return "<plist><dict><key>frames</key><dict>" + frames +
+           "</dict><key>texture</key><string>sheet.png</string></dict></plist>";
+}
+
+/// A package with one picture, 8 x 16: red above and blue below.
+class PictureFiles : public testing::Test {
+protected:
+    PictureFiles() {
+        Image image = Image::filled(8, 16, kRed);
+        std::fill(&image.at(0, 8), &image.at(0, 8) + 64, kBlue);
+        EXPECT_TRUE(savePng(image, kPicture));
+    }
+
+    std::string write(const std::string& name, std::string_view bytes) {
+        std::string path = package.path() + name;
+        EXPECT_TRUE(files::replace(path, bytes));
+        return path;
+    }
+
+    TempDir package;
+    const std::string kPicture = package.path() + "sheet.png";
+    LogCapture log;
+    Session session;
+};
+
+TEST_F(PictureFiles, AreMeasuredWithoutAContextAndDrawnOnceThereIsOne) {
+    Sprite* const sprite = session.add(Sprite::create(kPicture));
+    sprite->setPosition(100, 100);
+    session.run(1);
+    EXPECT_EQ(sprite->contentSize(), Size(8, 16));
+    EXPECT_EQ(sprite->texture(), Texture::load(kPicture));
+    EXPECT_EQ(Gpu::current(), nullptr);
+
+    EXPECT_THAT(session.pixel({100, 104}), LooksLike(kRed));
+    EXPECT_THAT(session.pixel({100, 96}), LooksLike(kBlue));
+}
+
+TEST_F(PictureFiles, ASheetsFramesPlayAsAnAnimation) {
+    ASSERT_TRUE(sheets::load(
+        write("sheet.plist", sheetOf(frameAt("a", {0, 0, 8, 8}) + frameAt("b", {0, 8, 8, 6})))));
+    Sprite* const sprite = session.add(Sprite::createWithFrame("b"));
+    sprite->setPosition(100, 100);
+    sprite->run(animate({"a", "b"}, 0.5f));
+    session.run(0.4);
+    EXPECT_THAT(session.pixel({100, 100}), LooksLike(kRed));
+    session.run(5);
+    EXPECT_THAT(session.pixel({100, 100}), LooksLike(kBlue));
+    EXPECT_EQ(sprite->contentSize(), Size(8, 6));
+}
+
+TEST_F(PictureFiles, AMissingOrBrokenPictureIsReportedAndGivesNull) {
+    const std::string whole = *files::read(kPicture);
+    std::string huge = whole;
+    huge[16] = 1;
+    for (const std::string& path :
+         {package.path() + "absent.png", write("empty.png", ""), write("text.jpg", "hello"),
+          write("cut.png", whole.substr(0, whole.size() - 20)), write("huge.png", huge),
+          write("hollow.jpg", "\xff\xd8\xff\xe0\xff\xff padding \xff\xd9")}) {
+        EXPECT_EQ(Sprite::create(path), nullptr);
+        EXPECT_EQ(session.takeAssetErrors(), 1) << path;
+        EXPECT_TRUE(log.contains(path));
+    }
+}
+
+TEST_F(PictureFiles, DamagedPixelsAreReportedOnceWhenFirstDrawn) {
+    std::string bytes = *files::read(kPicture);
+    bytes.replace(bytes.find("IDAT") + 4, 8, "scribble");
+    const std::string path = write("damaged.png", bytes);
+    session.add(Sprite::create(path));
+    EXPECT_EQ(session.draw().quads, 0);
+    session.draw();
+    EXPECT_EQ(session.takeAssetErrors(), 1);
+
+    EXPECT_EQ(Sprite::create(write("again.png", bytes)), nullptr) << "now it is decoded at once";
+    EXPECT_EQ(session.takeAssetErrors(), 1);
+}
+
+TEST_F(PictureFiles, ABrokenSheetIsReportedAndAddsNoFrame) {
+    const std::string good = frameAt("good", {0, 0, 8, 8});
+    for (const std::string& text :
+         {std::string(), sheetOf(good).substr(0, 60), std::string("<plist><array/></plist>"),
+          sheetOf(good + "<key>lonely</key>"), sheetOf(good + frameAt("short", {0, 0, 8})),
+          sheetOf(good + frameAt("outside", {1, 0, 8, 8})),
+          sheetOf(good + "<key>word</key><real>many</real>")}) {
+        EXPECT_FALSE(sheets::load(write("broken.plist", text))) << text;
+        EXPECT_EQ(session.takeAssetErrors(), 1) << text;
+        EXPECT_FALSE(sheets::hasFrame("good"));
+    }
+}
+
+TEST_F(PictureFiles, AnAssetErrorFailsTheSessionsNextStep) {
+    EXPECT_EQ(Sprite::createWithFrame("nowhere.png"), nullptr);
+    EXPECT_THROW(session.step(), std::runtime_error);
+}
+
+TEST(PropertyLists, GiveTypedValuesAndFallBackWhereThereAreNone) {
+    std::string error;
+    const auto list = PropertyList::parse(
+        R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>
+           <key>name</key><string>a &amp; b</string> <key>on</key><true/>
+           <key>inner</key><dict><key>speed</key><real>-1.5</real></dict></dict></plist>)",
+        error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ((*list)["name"].text(), "a & b");
+    EXPECT_TRUE((*list)["on"].boolean());
+    EXPECT_EQ((*list)["inner"]["speed"].number(), -1.5f);
+    EXPECT_EQ((*list)["name"].number(7), 7);
+    EXPECT_FALSE((*list)["no"]["such"].isPresent());
+}
+
+}  // namespace
