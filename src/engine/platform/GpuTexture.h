@@ -38,6 +38,7 @@ private:
     std::weak_ptr<const void> context_;
     std::optional<Filter> filter_;
     bool hasMipmaps_ = false;
+    bool patched_ = false;
 };
 
 }  // namespace engine
