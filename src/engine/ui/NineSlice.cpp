@@ -1,6 +1,7 @@
 #include "engine/ui/NineSlice.h"
 
 #include <array>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -44,8 +45,10 @@ void drawNineSlice(Renderer& renderer, const DrawState& state, const SpriteFrame
     // Rows count from the top, as the picture's pixels do.
     const Slices columns = slice(size.width, insets.left, insets.right);
     const Slices rows = slice(size.height, insets.top, insets.bottom);
-    const Slices sourceColumns = sliceSource(picture.rect.size.width, insets.left, insets.right, columns);
-    const Slices sourceRows = sliceSource(picture.rect.size.height, insets.top, insets.bottom, rows);
+    const Slices sourceColumns =
+        sliceSource(picture.rect.size.width, insets.left, insets.right, columns);
+    const Slices sourceRows =
+        sliceSource(picture.rect.size.height, insets.top, insets.bottom, rows);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < columns.size(); ++column) {
             const auto [x, width] = columns[column];
@@ -54,8 +57,9 @@ void drawNineSlice(Renderer& renderer, const DrawState& state, const SpriteFrame
             const Rect source(
                 picture.rect.origin + Vec2(sourceColumns[column].start, sourceRows[row].start),
                 {sourceColumns[column].length, sourceRows[row].length});
-            renderer.drawPicture(*picture.texture, source, {x, size.height - top - height, width, height},
-                                 state.transform, vertexColor(state.color));
+            renderer.drawPicture(*picture.texture, source,
+                                 {x, size.height - top - height, width, height}, state.transform,
+                                 vertexColor(state.color));
         }
     }
 }
