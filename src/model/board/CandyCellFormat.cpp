@@ -3,8 +3,8 @@
 
 namespace {
 
-/// Only these colours have pictures, whatever a level's colour count says.
-constexpr int kDrawnColors = 6;
+/// Pieces start in the first six colours, whatever a level's colour count says.
+constexpr int kStartingColors = 6;
 constexpr int kLastColor = 7;
 
 struct Range {
@@ -49,7 +49,7 @@ void CandyCell::of_format() {
         symbol = SymbolKind::empty;
         tool = ToolKind::none;
     }
-    if (has_color() && symbol >= kDrawnColors) symbol = PF::rand_long(kDrawnColors);
+    if (has_color() && symbol >= kStartingColors) symbol = PF::rand_long(kStartingColors);
 }
 
 void CandyCell::clamp_members() {
