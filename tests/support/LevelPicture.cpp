@@ -94,7 +94,8 @@ std::string LevelPicture::text() const {
         return layer(key, "", cells_, [=](Cell cell) { return step * cell.count(mark); });
     };
     const auto numbers_of = [this](const char* key, char mark, int otherwise) {
-        return layer(key, ",", cells_, [=](Cell cell) { return cell.number_after(mark, otherwise); });
+        return layer(key, ",", cells_,
+                     [=](Cell cell) { return cell.number_after(mark, otherwise); });
     };
 
     std::string board = screen_records_;
