@@ -92,13 +92,11 @@ TEST_F(DesktopHost, MakesNoMoreThanSixtyFramesASecond) {
 }
 
 TEST_F(DesktopHost, SaysInOneLineThatThereIsNoDisplay) {
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     const LogCapture log;
     EXPECT_NE(runOnDesktop(*this, {}), 0);
-    EXPECT_THAT(log.text(),
-                testing::MatchesRegex("cannot open a window: there is no display[^\n]*\n"));
+    EXPECT_EQ(log.text(), "cannot open a window: there is no display\n");
 }
 
 }  // namespace

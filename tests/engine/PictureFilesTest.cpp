@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
@@ -59,6 +60,18 @@ TEST_F(PictureFiles, AreMeasuredWithoutAContextAndDrawnOnceThereIsOne) {
 
     EXPECT_THAT(session.pixel({100, 104}), LooksLike(kRed));
     EXPECT_THAT(session.pixel({100, 96}), LooksLike(kBlue));
+}
+
+TEST_F(PictureFiles, AJpegIsMeasuredAndDrawnToo) {
+    const std::string path = package.path() + "photo.jpg";
+    SDL_Surface* const surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 300, 20, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 100), 0);
+    SDL_FreeSurface(surface);
+
+    EXPECT_EQ(session.add(Sprite::create(path))->contentSize(), Size(300, 20));
+    EXPECT_THAT(session.pixel({100, 5}), LooksLike(kRed));
 }
 
 TEST_F(PictureFiles, ASheetsFramesPlayAsAnAnimation) {

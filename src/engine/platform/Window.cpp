@@ -1,9 +1,13 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Gpu.h"
@@ -27,11 +31,31 @@ void setHints(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-/// Without a display SDL settles, unasked, for a driver that shows nothing.
-bool fellBackToNoDisplay() {
+bool isSet(const char* value) {
+    return value && *value;
+}
+
+/// False when there is no display. Unless a driver was asked for, one that shows nothing is none.
+bool startVideo() {
+    const bool asked = isSet(SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    const bool named = isSet(std::getenv("DISPLAY")) || isSet(std::getenv("WAYLAND_DISPLAY"));
+    if (!(asked || named) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* const asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+    if (asked || (driver != "offscreen" && driver != "dummy")) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+/// A graphics driver that is unloaded leaves memory behind, which a leak checker blames on us.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void requestContext(const SurfaceFormat& format) {
@@ -67,10 +91,9 @@ Window::Window() = default;
 
 bool Window::create(const WindowOptions& options, std::string& error) {
     setHints(options);
-    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted_ || fellBackToNoDisplay()) {
+    videoStarted_ = startVideo();
+    if (!videoStarted_) {
         error = "there is no display";
-        if (!videoStarted_) error += std::string(" (") + SDL_GetError() + ")";
         return false;
     }
 
@@ -86,6 +109,7 @@ bool Window::create(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    keepLibrariesLoaded();
 
     gpu_ = Gpu::create(error);
     if (!gpu_) return false;

@@ -1,0 +1,40 @@
+// The desktop program: a thin host for the game's library.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppDelegate.h"
+#include "app/CommandLine.h"
+#include "engine/base/Files.h"
+#include "engine/platform/DesktopHost.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr engine::Size kWindowSize{480, 800};
+
+int play(const CommandLine& line) {
+    if (!line.dataDir.empty()) engine::files::setDataDir(line.dataDir);
+    if (!line.assetsDir.empty()) engine::files::setAssetsDir(line.assetsDir);
+
+    const auto application = pelmorank_app_init();
+    return engine::runOnDesktop(
+        *application,
+        {.title = "Pelmorank", .size = line.size.value_or(kWindowSize), .fitsDisplay = !line.size});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::parse({argv + 1, argv + argc}, error);
+    if (!line) {
+        std::fprintf(stderr, "pelmorank: %s\n%s", error.c_str(), CommandLine::kUsage);
+        return kUsageError;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::kUsage, stdout);
+        return EXIT_SUCCESS;
+    }
+    return play(*line);
+}
