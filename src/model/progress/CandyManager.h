@@ -23,6 +23,8 @@ public:
     // What starting or opening a level gives.
     static constexpr int kDone = 1;
     static constexpr int kRefused = -1;
+    /// What a scene logs for a refused level: its number is wrong, or its data is faulty.
+    static constexpr const char* kRefusedMessage = "关卡序号不正确或关卡数据有问题!";
 
     CandyManager();
     ~CandyManager();
