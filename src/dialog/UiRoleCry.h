@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// Puts the crying character (`role`) into a layout, at its node "role_loc".
+class UiRoleCry {
+public:
+    void Init(engine::Node* layout);
+    void Show() const;
+
+private:
+    engine::Node* root = nullptr;
+    engine::Node* role_loc = nullptr;
+};
