@@ -45,7 +45,10 @@ private:
         if (hint.size() < 2) return false;
         require(board_.is_valid(hint[0]) && board_.is_valid(hint[1]));
 
-        const ClearAction action = rules_.of_get_action(hint[0], hint[1]);
+        // A lesson may point at cells that cannot be swapped.
+        IntMatrix colors = board_.of_get_color_matrix();
+        const ClearAction action =
+            rules_.of_get_action(hint[0].row, hint[0].col, hint[1].row, hint[1].col, colors, true);
         const bool scripted = board_.ib_help || !board_.helping_magic_gaming.empty();
         require(scripted || action != ClearAction::none);
         if (action == ClearAction::none) return false;
