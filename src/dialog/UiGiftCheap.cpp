@@ -1,0 +1,8 @@
+#include "dialog/UiGiftCheap.h"
+
+#include "engine/base/Log.h"
+
+void UiGiftCheap::OnFinishPay() {
+    engine::log("GiftCheap::OnFinishPay");
+    UiGiftWindow::OnFinishPay();
+}
