@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog/DialogPub.h"
+#include "dialog/GiftBox.h"
 #include "engine/text/Label.h"
 
 /// The lottery (`tiger`): a wheel (`pie`) of eight prizes. One spin is free every two hours, and
@@ -52,7 +53,7 @@ private:
     /// Counts a paid spin or, with `reset`, starts the count again.
     static void of_add_times_state(bool reset);
     void of_do_spin();
-    void of_play_par();
+    void of_play_par() { gift_box::burst(this); }
 
     void on_spin();
     void on_spin_buy();

@@ -1,0 +1,19 @@
+#include "dialog/Goods.h"
+
+#include "model/progress/CandyManager.h"
+
+void Goods::add_to_wallet() const {
+    CandyMagic& wallet = *g->pub_magic;
+    wallet.pub_money1 += coins;
+    wallet.pub_life += lives;
+    wallet.of_get_magic("hammer").pub_count += hammer;
+    wallet.of_get_magic("exchange").pub_count += exchange;
+    wallet.of_get_magic("reset").pub_count += reset;
+    wallet.of_get_magic("cross").pub_count += cross;
+    wallet.of_get_magic("same").pub_count += same;
+}
+
+void Goods::grant() const {
+    add_to_wallet();
+    g->pub_magic->of_save();
+}
