@@ -148,6 +148,8 @@ public:
     /// The level's limit, if it has one of that kind, is used up.
     bool is_out_of_moves() const;
     bool is_out_of_time() const;
+    /// The lesson is only a picture, which the first touch puts away.
+    bool has_picture_lesson() const;
 
     // Building the board (PanelGame.cpp).
 
@@ -326,6 +328,7 @@ private:
     void clear_after(float seconds, ClearAction action = ClearAction::normal);
     bool clear_matches_after(float seconds);
     void reset_move_counts();
+    static void play(const std::string& sound);
     void add_at_origin(engine::Node* layer, int z);
     Sprite* add_cell_sprite(engine::Node* parent, std::string_view frame, Vec2 position, int z);
 
@@ -335,6 +338,9 @@ private:
     void redraw_cover(Sprite*& cover, const char* kind, int layers, CellPoint point, int z);
     void dress_obstacle(SpriteCandy* piece, CellPoint point);
     bool has_piece_with(bool SpriteCandy::*flag) const;
+
+    Sprite* add_map_piece(std::string_view frame, Vec2 position, Vec2 anchor);
+    Sprite* add_map_fitting(std::string_view frame, Vec2 position);
 
     void clear_selection();
     CellPoint dragged_to(CellPoint touched, Vec2 location) const;
@@ -359,11 +365,14 @@ private:
     bool start_after_move_phase();
     void land_wind(CellPoint from, CellPoint to);
     void shift_road(const std::vector<CellPoint>& road);
+    bool start_pie_bomb();
     void grow_chocolate();
 
     bool has_possible_move() const;
+    bool reshuffle_if_stuck();
     bool fail_by_bugs();
     bool fail_by_timers();
+    void reshuffle_after(float seconds, bool by_booster = false);
     void fail_after(float seconds, GameFailReason reason);
 
     void announce_win();

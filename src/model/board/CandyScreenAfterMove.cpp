@@ -9,10 +9,6 @@ constexpr int kWindReturnMoves = 5;
 /// A bug climbs over at most one cell that it cannot swap with.
 constexpr int kLongestClimb = 2;
 
-bool is_climbing_bug(const CandyCell& cell) {
-    return cell.has_bug() && cell.move_stone == 1;
-}
-
 bool spreads_chocolate(const CandyCell& cell, bool include_sources) {
     if (cell.map == MapKind::chocolate_source) return include_sources;
     return cell.is_playable() && cell.symbol == SymbolKind::chocolate && cell.chocolate > 0;
@@ -64,7 +60,7 @@ std::vector<CellPoint> CandyScreen::of_get_bug_up_failing() const {
     std::vector<CellPoint> bugs;
     for (int row = bug_top_row; row >= 0; --row) {
         for (int col = 0; col < column_count; ++col) {
-            if (!is_climbing_bug(cells[row][col])) continue;
+            if (!cells[row][col].has_climbing_bug()) continue;
             const bool under_blocked_top =
                 is_top_cell(row + 1, col) && !cells[row + 1][col].can_move();
             if (is_top_cell(row, col) || under_blocked_top) bugs.emplace_back(row, col);
@@ -74,7 +70,7 @@ std::vector<CellPoint> CandyScreen::of_get_bug_up_failing() const {
 }
 
 CellPoint CandyScreen::of_get_bug_up_to(int row, int col) const {
-    if (!is_cell_symbol(row, col) || !is_climbing_bug(cells[row][col])) return {};
+    if (!is_cell_symbol(row, col) || !cells[row][col].has_climbing_bug()) return {};
     for (int above = row + 1; above <= row + kLongestClimb; ++above) {
         if (is_valid(above, col) && cells[above][col].can_move()) return {above, col};
     }

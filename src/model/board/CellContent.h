@@ -47,6 +47,8 @@ struct CellContent {
     /// One of the two pieces of a combination, which has no effect of its own.
     bool ib_swapped = false;
 
+    bool operator==(const CellContent&) const = default;
+
     bool has_color() const { return SymbolKind::is_color(symbol); }
     /// A coloured piece, a same piece or a wheel.
     bool has_piece() const { return has_color() || symbol == SymbolKind::colorless; }
@@ -55,6 +57,7 @@ struct CellContent {
         return symbol == SymbolKind::goods_12 || symbol == SymbolKind::goods_13;
     }
     bool has_bug() const { return symbol == SymbolKind::move_stone && ib_bug; }
+    bool has_climbing_bug() const { return has_bug() && move_stone == 1; }
     /// A move stone that is no bug.
     bool has_move_stone() const { return symbol == SymbolKind::move_stone && !ib_bug; }
     bool has_stone(int type) const { return symbol == SymbolKind::stone && stone_type == type; }
