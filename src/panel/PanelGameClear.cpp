@@ -27,52 +27,14 @@ constexpr int kBonusAmount = 5;
 constexpr int kLaughingCascades = 2;
 constexpr int kCoinPicture = 1;
 
-/// By `WheelEffect`.
-constexpr ToolDoingType kWheelRolls[] = {ToolDoingType::wheel,      ToolDoingType::wheel_line,
-                                         ToolDoingType::wheel_same, ToolDoingType::wheel_wheel,
-                                         ToolDoingType::wheel_bomb, ToolDoingType::wheel_fish};
-
-bool is_piece_removed(const CandyCell& before, const CandyCell& after) {
-    return before.has_piece() && after.has_nothing();
-}
-
 bool is_chocolate_hit(const CandyCell& before, const CandyCell& after) {
     return before.symbol == SymbolKind::chocolate &&
            (after.has_nothing() || after.chocolate < before.chocolate);
 }
 
-bool starts_to_explode(const CandyCell& before, const CandyCell& after) {
-    const auto is_bomb = [](const CandyCell& cell) {
-        return cell.has_color() && cell.tool == ToolKind::bomb;
-    };
-    return is_bomb(before) && is_bomb(after) && BombStage::is_armed(before.tool_state) &&
-           BombStage::is_exploding(after.tool_state);
-}
-
 bool has_second_blast(const std::vector<ToolNeeding>& needings) {
     return CandyScreen::is_have_tool_need_doing(needings, ToolDoingType::bomb_line_col, 2) ||
            CandyScreen::is_have_tool_need_doing(needings, ToolDoingType::bomb_line_row, 2);
-}
-
-/// What a special does when it goes off; `none` for any other piece.
-ToolDoingType effect_of(const CandyCell& piece) {
-    switch (piece.tool) {
-        case ToolKind::line_row:
-            return ToolDoingType::line_row;
-        case ToolKind::line_col:
-            return ToolDoingType::line_col;
-        case ToolKind::bomb:
-            if (piece.tool_state >= BombStage::armed_big) return ToolDoingType::bomb_bomb;
-            return piece.tool_state >= BombStage::armed ? ToolDoingType::bomb : ToolDoingType::none;
-        case ToolKind::same:
-            return ToolDoingType::same;
-        case ToolKind::fish:
-            return ToolDoingType::fish;
-        case ToolKind::wheel:
-            return kWheelRolls[piece.wheel_effect];
-        default:
-            return ToolDoingType::none;
-    }
 }
 
 }  // namespace
@@ -142,7 +104,7 @@ bool PanelGame::apply_hits(CellPoint point, std::vector<CellPoint>& eggs,
     hud.of_play_target_add(target->of_get_target_play_imgs_symbol(before, cell), point.row,
                            point.col);
 
-    const bool removed = is_piece_removed(before, cell);
+    const bool removed = before.has_piece() && cell.has_nothing();
     const int tool = removed ? before.tool : ToolKind::none;
     if (tool == ToolKind::egg && !record.have_wind_reason()) eggs.push_back(point);
     if (tool == ToolKind::luck && !record.have_wind_reason()) lucks.push_back(point);
@@ -168,11 +130,9 @@ bool PanelGame::apply_hits(CellPoint point, std::vector<CellPoint>& eggs,
 
 void PanelGame::do_clear_symbol_add_needing(const CandyCell& before, const CandyCell& after,
                                             int row, int col, const CandyCellClear& record) {
-    if (record.have_pie_bomb_reason() || before.ib_swapped) return;
-    if (!is_piece_removed(before, after) && !starts_to_explode(before, after)) return;
+    ToolNeeding needing(ToolNeeding::effect_of_hit(before, after));
+    if (needing.doing == ToolDoingType::none || record.have_pie_bomb_reason()) return;
 
-    ToolNeeding needing(effect_of(before));
-    if (needing.doing == ToolDoingType::none) return;
     needing.p1 = {row, col};
     needing.color = before.symbol;
     needing.ib_wind = record.have_wind_reason();

@@ -81,7 +81,7 @@ bool PanelGame::spawn_pieces(IntMatrix& created, IntMatrix& exhausted) {
         CandyCell& cell = screen->cells[row][col];
         if (!cell.ib_new || !cell.is_space() || exhausted[row][col] != 0) continue;
 
-        const std::unique_ptr<CandyCell> fresh = g->of_create_cell_new(row, col);
+        const std::optional<CandyCell> fresh = g->of_create_cell_new(row, col);
         if (!fresh || fresh->has_nothing()) {
             exhausted[row][col] = 1;
             continue;

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kFinger = 0;
 
-long framesIn(double seconds) {
+long framesIn(double seconds, int framesPerSecond) {
     constexpr double kRoundingError = 1e-3;
-    return std::lround(std::ceil(seconds * Session::kFramesPerSecond - kRoundingError));
+    return std::lround(std::ceil(seconds * framesPerSecond - kRoundingError));
 }
 
 }  // namespace
@@ -51,6 +51,7 @@ private:
 Session::Session(SessionOptions options)
     : saves_(options.dataDir.empty() ? std::make_unique<TempDir>() : nullptr),
       drawing_(options.drawing),
+      framesPerSecond_(options.framesPerSecond),
       knownAssetErrors_(engine::assetErrorCount()) {
     engine::files::setDataDir(saves_ ? saves_->path() : options.dataDir);
     engine::clock::set(options.startTime);
@@ -99,11 +100,11 @@ void Session::step(float seconds) {
 }
 
 void Session::run(double seconds) {
-    for (long frames = framesIn(seconds); frames > 0; --frames) step();
+    for (long frames = framesIn(seconds, framesPerSecond_); frames > 0; --frames) step();
 }
 
 bool Session::runUntil(const std::function<bool()>& done, double limitSeconds) {
-    for (long frames = framesIn(limitSeconds); !done(); --frames) {
+    for (long frames = framesIn(limitSeconds, framesPerSecond_); !done(); --frames) {
         if (frames <= 0) return false;
         step();
     }

@@ -19,6 +19,8 @@ struct SessionOptions {
     bool drawing = false;
     /// Where saves go; a temporary folder when empty.
     std::string dataDir;
+    /// Fewer make a session faster, and its timings coarser.
+    int framesPerSecond = 60;
     /// The wall clock at the start, in seconds since 1970: noon UTC on 15 June 2026.
     double startTime = 1'781'524'800;
 };
@@ -53,7 +55,8 @@ public:
     }
 
     /// One frame.
-    void step(float seconds = kFrameSeconds);
+    void step() { step(1.f / static_cast<float>(framesPerSecond_)); }
+    void step(float seconds);
     /// As many frames as `seconds` take, rounded up.
     void run(double seconds);
     /// Steps until `done` holds; false when it still does not after `limitSeconds`.
@@ -98,6 +101,7 @@ private:
     Screen* screen_;
     std::unique_ptr<engine::Application> application_;
     bool drawing_;
+    int framesPerSecond_;
     int knownAssetErrors_;
     double elapsed_ = 0;
 };

@@ -108,15 +108,6 @@ std::vector<std::string> pictures_of(const std::vector<Progress>& goals) {
     return pictures;
 }
 
-bool is_exploding_bomb(const CandyCell& cell) {
-    return cell.tool == ToolKind::bomb && BombStage::is_exploding(cell.tool_state);
-}
-
-bool starts_to_explode(const CandyCell& before, const CandyCell& after) {
-    return before.has_color() && before.tool == ToolKind::bomb &&
-           BombStage::is_armed(before.tool_state) && after.has_color() && is_exploding_bomb(after);
-}
-
 void add_goals_of_removed(const CandyCell& cell, std::vector<Progress>& goals) {
     const auto add_if = [&](bool met, Progress goal) {
         if (met) goals.push_back(goal);
@@ -124,7 +115,7 @@ void add_goals_of_removed(const CandyCell& cell, std::vector<Progress>& goals) {
     if (cell.has_color()) goals.push_back(kColorGoals[cell.symbol]);
     if (cell.has_piece()) {
         add_if(ToolKind::is_line(cell.tool), &CandyTarget::progress_line);
-        add_if(is_exploding_bomb(cell), &CandyTarget::progress_bomb);
+        add_if(cell.has_exploding_bomb(), &CandyTarget::progress_bomb);
         add_if(cell.tool == ToolKind::same, &CandyTarget::progress_same);
     }
     add_if(cell.symbol == SymbolKind::goods_12, &CandyTarget::progress_s12);
@@ -185,7 +176,7 @@ long points_for_layers(const CandyCell& before, const CandyCell& after) {
 
 long points_for_special(const CandyCell& piece) {
     if (ToolKind::is_line(piece.tool)) return kLinePoints;
-    if (is_exploding_bomb(piece)) return kBombPoints;
+    if (piece.has_exploding_bomb()) return kBombPoints;
     if (piece.tool == ToolKind::same) return kSamePoints;
     if (piece.tool == ToolKind::bomb_timer) return kBombTimerPoints;
     return 0;

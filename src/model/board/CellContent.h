@@ -64,6 +64,15 @@ struct CellContent {
     bool has_pie_bomb() const {
         return symbol == SymbolKind::stone && StoneType::is_pie_bomb(stone_type);
     }
+    bool has_exploding_bomb() const {
+        return tool == ToolKind::bomb && BombStage::is_exploding(tool_state);
+    }
     /// Under a lock, oil or wind.
     bool is_covered() const { return lock > 0 || oil > 0 || wind > WindState::none; }
 };
+
+/// A hit has set off a bomb's first blast, after which the bomb is still on the board.
+inline bool starts_to_explode(const CellContent& before, const CellContent& after) {
+    return before.has_color() && before.tool == ToolKind::bomb &&
+           BombStage::is_armed(before.tool_state) && after.has_color() && after.has_exploding_bomb();
+}

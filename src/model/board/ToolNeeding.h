@@ -8,6 +8,8 @@ namespace engine {
 class Sprite;
 }
 
+struct CellContent;
+
 /// The kind of a pending effect. The board view itself carries out `same_same` and the wheels.
 enum class ToolDoingType {
     none = 0,
@@ -38,6 +40,9 @@ enum class ToolDoingType {
 class ToolNeeding {
 public:
     explicit ToolNeeding(ToolDoingType doing) : doing(doing) {}
+
+    /// The effect that a hit sets off, judged by the cell on either side of it; mostly `none`.
+    static ToolDoingType effect_of_hit(const CellContent& before, const CellContent& after);
 
     bool is_fish() const {
         return doing >= ToolDoingType::fish && doing <= ToolDoingType::fish_same;
