@@ -13,7 +13,8 @@ namespace board_sprites {
 /// The frames `stem`0.png, `stem`1.png and so on, shown in turn without end.
 inline engine::Action* loop_frames(std::string_view stem, int count, float seconds_per_frame) {
     std::vector<std::string> frames;
-    for (int i = 0; i < count; ++i) frames.push_back(std::string(stem) + std::to_string(i) + ".png");
+    for (int i = 0; i < count; ++i)
+        frames.push_back(std::string(stem) + std::to_string(i) + ".png");
     return engine::repeatForever(engine::animate(frames, seconds_per_frame));
 }
 

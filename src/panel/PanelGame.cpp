@@ -119,7 +119,8 @@ void PanelGame::of_init_symbol_clipper_batch() {
     const IntMatrix marks = mark_visible_cells(*screen);
     for (const auto [row, col] : screen->points()) {
         if (marks[row][col] == 0) continue;
-        Sprite* const square = Sprite::create("pic/white_rect.png", {0, 0, cell_width, cell_height});
+        Sprite* const square =
+            Sprite::create("pic/white_rect.png", {0, 0, cell_width, cell_height});
         const Vec2 centre = of_get_pos(row, col);
         PUI::of_place(square, stencil, centre.x, centre.y, 0);
     }

@@ -110,7 +110,8 @@ void PanelGame::redraw_jelly(CellPoint point) {
     const int layers = screen->at(point).jelly;
     if (layers > 0) {
         discard(jelly);
-        jelly = add_cell_sprite(batch_symbol, frame_of_layers("jelly", layers), of_get_pos(point), 0);
+        jelly =
+            add_cell_sprite(batch_symbol, frame_of_layers("jelly", layers), of_get_pos(point), 0);
     } else if (jelly) {
         discard_after(jelly, delay(kJellyLingerSeconds));
     }

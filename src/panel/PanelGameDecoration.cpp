@@ -77,7 +77,8 @@ void animate_exit(Sprite* arrow, float scale) {
     arrow->setOpacity(kExitDimOpacity);
     arrow->run(repeatForever(sequence(fadeTo(kExitBobSeconds, kExitDimOpacity),
                                       fadeTo(kExitBobSeconds, kExitBrightOpacity))));
-    arrow->run(repeatForever(sequence(moveBy(kExitBobSeconds, -bob), moveBy(kExitBobSeconds, bob))));
+    arrow->run(
+        repeatForever(sequence(moveBy(kExitBobSeconds, -bob), moveBy(kExitBobSeconds, bob))));
 }
 
 }  // namespace

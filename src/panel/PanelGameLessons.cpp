@@ -123,7 +123,8 @@ void PanelGame::of_create_help_hand() {
 
     Vec2 place;
     if (booster->ib_doing) {
-        const CellPoint cell = next_lesson_cell(screen->helping_magic_gaming_points, selected_points);
+        const CellPoint cell =
+            next_lesson_cell(screen->helping_magic_gaming_points, selected_points);
         if (!screen->is_valid(cell)) return;
         place = of_get_pos(cell);
     } else {

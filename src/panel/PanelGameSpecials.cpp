@@ -33,15 +33,6 @@ bool makes_specials(ToolDoingType doing) {
     return doing == ToolDoingType::same_line;
 }
 
-/// Turns the first blast of a bomb+line into its second. False for any other effect.
-bool turn_for_second_blast(ToolNeeding& needing) {
-    const bool rows = needing.doing == ToolDoingType::bomb_line_row;
-    if (needing.phase != 1 || (!rows && needing.doing != ToolDoingType::bomb_line_col)) return false;
-    needing.phase = 2;
-    needing.doing = rows ? ToolDoingType::bomb_line_col : ToolDoingType::bomb_line_row;
-    return true;
-}
-
 bool is_vertical(int direction) {
     return direction == WheelDirection::up || direction == WheelDirection::down;
 }
@@ -80,7 +71,7 @@ int PanelGame::do_tool_need_doing(bool all) {
         ran = true;
         shakes |= shakes_board(needings[i].doing);
         run_effect(needings[i]);
-        if (!turn_for_second_blast(needings[i])) needings.erase(needings.begin() + i);
+        if (!needings[i].turn_for_second_blast()) needings.erase(needings.begin() + i);
     }
     if (shakes) play_panel_shake(kBlastShakeDelay);
     if (!ran) return 0;

@@ -74,5 +74,6 @@ struct CellContent {
 /// A hit has set off a bomb's first blast, after which the bomb is still on the board.
 inline bool starts_to_explode(const CellContent& before, const CellContent& after) {
     return before.has_color() && before.tool == ToolKind::bomb &&
-           BombStage::is_armed(before.tool_state) && after.has_color() && after.has_exploding_bomb();
+           BombStage::is_armed(before.tool_state) && after.has_color() &&
+           after.has_exploding_bomb();
 }

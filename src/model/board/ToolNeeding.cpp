@@ -37,3 +37,11 @@ ToolDoingType ToolNeeding::effect_of_hit(const CellContent& before, const CellCo
     const bool goes_off = !before.ib_swapped && (removed || starts_to_explode(before, after));
     return goes_off ? effect_of(before) : ToolDoingType::none;
 }
+
+bool ToolNeeding::turn_for_second_blast() {
+    const bool rows = doing == ToolDoingType::bomb_line_row;
+    if (phase != 1 || (!rows && doing != ToolDoingType::bomb_line_col)) return false;
+    phase = 2;
+    doing = rows ? ToolDoingType::bomb_line_col : ToolDoingType::bomb_line_row;
+    return true;
+}

@@ -44,6 +44,9 @@ public:
     /// The effect that a hit sets off, judged by the cell on either side of it; mostly `none`.
     static ToolDoingType effect_of_hit(const CellContent& before, const CellContent& after);
 
+    /// Turns the first blast of a bomb+line into its second. False for any other effect.
+    bool turn_for_second_blast();
+
     bool is_fish() const {
         return doing >= ToolDoingType::fish && doing <= ToolDoingType::fish_same;
     }
