@@ -10,12 +10,16 @@
 /// Small things that all the files of the board view do with sprites.
 namespace board_sprites {
 
-/// The frames `stem`0.png, `stem`1.png and so on, shown in turn without end.
-inline engine::Action* loop_frames(std::string_view stem, int count, float seconds_per_frame) {
+/// `stem`0.png, `stem`1.png and so on.
+inline std::vector<std::string> numbered_frames(std::string_view stem, int count) {
     std::vector<std::string> frames;
     for (int i = 0; i < count; ++i)
         frames.push_back(std::string(stem) + std::to_string(i) + ".png");
-    return engine::repeatForever(engine::animate(frames, seconds_per_frame));
+    return frames;
+}
+
+inline engine::Action* loop_frames(std::string_view stem, int count, float seconds_per_frame) {
+    return engine::repeatForever(engine::animate(numbered_frames(stem, count), seconds_per_frame));
 }
 
 inline engine::Action* spin(float seconds_per_turn) {
