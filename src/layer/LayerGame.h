@@ -115,6 +115,7 @@ private:
     bool lesson_lets_touch_through();
     void finish_touch(const engine::Touch& touch);
 
+    void offer_next_level();
     void offer_level(int start_result);
     void give_up_life();
     void continue_level();

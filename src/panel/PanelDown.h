@@ -36,6 +36,7 @@ public:
     void on_magic(const std::string& name);
 
 private:
+    bool takes_tap_on(const std::string& name) const;
     std::string& lesson() const;
     void end_lesson();
     void disarm(CandyMagicOne& magic);

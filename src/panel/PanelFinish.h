@@ -39,7 +39,7 @@ public:
 
 private:
     void open_layout(std::string_view file);
-    void bind(std::string_view button, void (PanelFinish::*handler)(), std::string_view effect);
+    void bind(std::string_view name, void (PanelFinish::*handler)(), std::string_view effect);
     void hide_unearned_stars();
     void report(DialogAction action);
 };

@@ -74,7 +74,8 @@ public:
     /// Shows the score, the moves or the time, and the stars.
     void of_refresh_base();
     /// A sparkle at a point of `panel`.
-    void of_play_par_star(Vec2 point);
+    void of_play_par_star(Vec2 point) { add_sparkle(panel, point); }
+    static void add_sparkle(engine::Node* parent, Vec2 point);
     /// Warns that few moves are left.
     void of_play_moves_left_alert();
     /// The win bonus: a spark flies from the moves to a cell. Returns the seconds it takes.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+/// Nodes that a panel goes on working with, added to `parent`. They are never null: where an asset
+/// is missing a blank stands in, so that the level shows a gap and can still be played.
+namespace sure {
+
+template <class T>
+T* or_blank(T* made, engine::Node* parent) {
+    if (made) return made;
+    T* const blank = engine::make<T>();
+    parent->addChild(blank);
+    return blank;
+}
+
+engine::Sprite* picture(engine::Node* parent, engine::Vec2 at, std::string_view file, int z);
+/// A picture stretched to fill a rectangle.
+engine::Sprite* fitted(engine::Node* parent, const engine::Rect& rect, std::string_view file,
+                       int z);
+/// A frame of a loaded sheet.
+engine::Sprite* frame(engine::Node* parent, engine::Vec2 at, std::string_view name, int z);
+/// A label in the common digits.
+engine::Label* number(engine::Node* parent, engine::Vec2 at, float scale, int z,
+                      const std::string& text = "0");
+
+}  // namespace sure
