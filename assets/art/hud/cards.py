@@ -15,10 +15,9 @@ from kit.palette import (
     BERRY, BISCUIT, CARAMEL, CREAM, GREEN, INK, PURPLE, WHITE, darker, edge_of, lighter,
 )
 
-CARD = (168, 174)
+CARD = (168, 167)
 NUMBERS = (180, 176)
 LEVEL_Y, SCORE_Y, LIMIT_Y = 139, 104, 38
-LIMIT_SIGN = (63, 38)
 GOALS = (236, 256)
 GOAL_ROWS = [GOALS[1] - 58 - 35 * row for row in range(4)]
 STAR_BAR = (640, 40)
@@ -48,9 +47,9 @@ def numbers_card():
     def down(y):
         return NUMBERS[1] - y
 
-    plates = "".join(_hollow(box(18, down(y) - 15, 148, 30, 15)) for y in (LEVEL_Y, SCORE_Y))
+    plates = "".join(_hollow(box(20, down(y) - 15, 144, 30, 15)) for y in (LEVEL_Y, SCORE_Y))
     limit = box(20, down(LIMIT_Y) - 44, 144, 63, 15)
-    body = (_card(8, -1 + 2) + plates + moved(props.gold_star(), 21, down(SCORE_Y) - 14.5, 0.22)
+    body = (_card(8, 7) + plates + moved(props.gold_star(), 24, down(SCORE_Y) - 14.5, 0.22)
             + puffy(limit, PURPLE, 2, 4)
             + _hollow(box(84, down(LIMIT_Y) - 15, 70, 29, 14), darker(PURPLE, 0.55)))
     return drawing.placed(drawing.svg(*NUMBERS, body), _caption("Level", 22), 57, down(LEVEL_Y))
@@ -66,11 +65,11 @@ def limit_sign(words, emblem):
 
 def goals_card():
     """A list with a line for each of four goals."""
-    left, top = 31, 15
+    left, top = 31, 11
     rows = "".join(_hollow(box(left + 12, GOALS[1] - y - 15.5, CARD[0] - 24, 31, 15))
                    for y in GOAL_ROWS)
     tab = box(left + 30, top - 3, CARD[0] - 60, 27, 13)
-    card = drawing.svg(*GOALS, _card(left, top + 14) + rows + puffy(tab, BERRY, 2.5, 4))
+    card = drawing.svg(*GOALS, _card(left, top + 12) + rows + puffy(tab, BERRY, 2.5, 4))
     title = lettering.words("Goals", 22, lettering.Style(edge=edge_of(BERRY)))
     return drawing.placed(card, title, left + CARD[0] / 2, top + 10)
 
