@@ -22,7 +22,7 @@ Sprite* frame(Node* parent, Vec2 at, std::string_view name, int z) {
 
 Label* number(Node* parent, Vec2 at, float scale, int z, const std::string& text) {
     Label* const label = PUI::of_create_number("", parent, at.x, at.y, scale, z, text);
-    return label ? label : or_blank<TrueTypeLabel>(nullptr, parent);
+    return label ? label : PUI::of_place(make<TrueTypeLabel>(TextStyle{}), parent, at.x, at.y, z);
 }
 
 }  // namespace sure
