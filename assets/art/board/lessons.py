@@ -1,0 +1,127 @@
+"""What the lessons say: a strip of pictures over a line or two of text.
+
+A level names a guided lesson as the file "lesson/NAME.png", and one that is only shown before play
+as the frame "lesson_NAME.png".
+"""
+
+from PIL import ImageDraw, ImageFont
+
+from art.board import fixtures, layers, obstacles, specials
+from art.board.paint import line, picture, solid, tile
+from art.ui import props
+from art.ui.boosters import BOOSTERS
+from kit import drawing
+from kit.palette import CARAMEL, INK
+
+WIDTH, HEIGHT = 440, 146
+ICON = 66
+TEXT_SIZE = 28
+TEXT_MIDDLE = 108
+
+# In a strip, "a/b" draws b over a.
+GUIDED = {
+    "swap": ("f0 f0 swap f0", "Swap two neighbours to line up\nthree fruits of a kind."),
+    "line": ("f1 f1 f1 f1 gives col1", "Match four for a striped fruit.\nIt clears a whole line!"),
+    "bomb": ("corner gives bomb0", "Match an L or a T for a bomb.\nIt goes off twice!"),
+    "same": ("five gives same", "Match five for a rainbow sweet.\nSwap it to clear a colour!"),
+    "line_line": ("row0 swap col2", "Swap two striped fruits to clear\na row and a column."),
+    "bomb_line": ("bomb3 swap row4", "Swap a bomb with a striped fruit\nto clear three lines each way."),
+    "bomb_bomb": ("bomb0 swap bomb1", "Swap two bombs\nfor a giant blast!"),
+    "same_line": ("same swap row2", "Swap these two, and every fruit\nof that colour gets stripes."),
+    "same_bomb": ("same swap bomb4", "Swap these two, and every fruit\nof that colour becomes a bomb."),
+    "same_same": ("same swap same", "Swap two rainbow sweets\nto sweep the whole board!"),
+    "wheel": ("wheel swap f2", "Swap the wheel with a fruit\nand it rolls off that way."),
+    "hammer_booster": ("hammer_booster gives cell/jelly1/f0", "Tap the hammer below, then\nthe piece you want to smash."),
+    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then two\nneighbours. No match is needed!"),
+    "reset_booster": ("reset_booster gives f3 f0 f4", "No good move? Tap the booster\nbelow to shuffle the fruit."),
+    "cross_booster": ("cross_booster gives row0 col0", "Tap the booster below, then a cell\nto clear its row and column."),
+    "same_booster": ("same_booster gives same", "Tap the wand below, then a fruit\nto make it a rainbow sweet."),
+}
+
+SHOWN = {
+    "jelly": ("cell/jelly1/f0 cell/jelly1/f0 cell/jelly1/f0", "Match the fruit on the jelly\nuntil all the jelly is gone."),
+    "thick_jelly": ("cell/jelly3 gives cell/jelly2 gives cell/jelly1", "Thick jelly takes one match\nfor each of its layers."),
+    "stone": ("stone3 gives stone2 gives stone1", "Match next to a stone to break it.\nHard ones take several hits."),
+    "goods": ("f12 f13 gives map_exit", "Clear the fruit under the treats\nto bring them down to the arrows."),
+    "lock": ("f2/lock1 f2 f2 gives f2", "A locked fruit cannot move.\nMatch it to set it free."),
+    "time": ("clock", "Make as many moves as you like,\nbut beat the clock!"),
+    "wall": ("f0 map_bar_d0 f3", "Fruit cannot be swapped\nor fall through a wall."),
+    "portal": ("f4/map_gate0 gives f4/map_gate6", "What falls into one portal\ncomes out of another."),
+    "fish": ("fish1 f1 f1 gives cell/jelly1", "Match a fish and it swims off\nto bite a piece. It loves jelly!"),
+    "move_stone": ("move_stone2 gives move_stone1", "Boulders fall and stop stripes.\nMatch next to them."),
+    "oil": ("f0/oil2 gives f0/oil1 gives f0", "Oil holds a fruit fast.\nMatch next to it to wash it off."),
+    "moves": ("f3/add5moves f3 f3", "Match a fruit with this badge\nfor five more moves."),
+    "road": ("map_road_bar/f0 map_road_bar map_road_bar/f2", "After each move the belt\ncarries its fruit one step on."),
+    "oil_stone": ("f1 f1 f1 stone_oil", "An oil stone blocks the way.\nOne match next to it breaks it."),
+    "change": ("f0/change swap f1/change", "These fruits change colour\nafter every move."),
+    "timer": ("f4/bomb_timer_frame f4 f4", "Match a timer bomb before\nit counts down to zero!"),
+    "egg": ("egg2 f2 f2 gives bomb0", "Match an egg to hatch it.\nNot every surprise is a nice one!"),
+    "pie_bomb": ("cake gives bomb2", "Hit each quarter of the cake twice\nand it blasts the whole board."),
+    "cannon": ("map_canon gives f12 move_stone1", "Every few moves a cannon\ndrops its load on the board."),
+    "seconds": ("f1/add5seconds f1 f1 gives clock", "Match a fruit with this badge\nfor five more seconds."),
+    "luck": ("luck3 f3 f3 gives row0", "Match a lucky piece\nfor a special or for coins."),
+    "chocolate": ("chocolate1 gives chocolate1 chocolate1", "Match next to the chocolate,\nor it spreads!"),
+    "chocolate_source": ("map_chocolate/map_chocolate_twist gives chocolate1", "A fountain cannot be broken.\nIt keeps making chocolate."),
+    "block": ("pie f0 f0 f0", "Match each slice's own colour\nnext to it to finish the pie."),
+    "bug": ("move_stone_bug", "Bugs climb after every move. Clear\nthe fruit below to keep them down!"),
+    "wind": ("wind_broken/wind", "A whirlwind moves every turn.\nStripes and bombs blow it away."),
+}
+
+SIGNS = {
+    "gives": line("M30 64H96M72 40L96 64L72 88", CARAMEL, 15),
+    "swap": line("M18 64H110M40 42L18 64L40 86M88 42L110 64L88 86", CARAMEL, 13),
+}
+
+
+def _grid(fruit, places):
+    """Small copies of a fruit at (column, row)."""
+    columns, rows = (max(along) + 1 for along in zip(*places))
+    side = fruit.width
+    image = drawing.blank(columns * side, rows * side)
+    for column, row in places:
+        image.alpha_composite(fruit, (column * side, row * side))
+    return image
+
+
+def _icons():
+    drawings = specials.drawings() | obstacles.drawings() | layers.drawings() | SIGNS
+    drawings |= {"cell": solid(tile(4, 16), "#6a5a9a"), "cake": obstacles.cake(3),
+                 "pie": obstacles.whole_pie()}
+    wanted = {name for strip, _ in (GUIDED | SHOWN).values()
+              for name in strip.replace("/", " ").split()}
+    icons = {name: picture(drawings[name]) for name in wanted & drawings.keys()}
+    icons |= {name.removesuffix(".png"): image for name, image in fixtures.frames().items()}
+    icons |= {f"{name}_booster": props.draw(body, 128) for name, body in BOOSTERS.items()}
+    icons["clock"] = drawing.emoji("⏰", 128)
+    icons["corner"] = _grid(icons["f0"], [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)])
+    icons["five"] = _grid(icons["f2"], [(column, 0) for column in range(5)])
+    return icons
+
+
+def _icon(icons, names):
+    first, *others = (icons[name] for name in names.split("/"))
+    image = drawing.stacked(first, *others)
+    return drawing.fitted(image, min(ICON * image.width // image.height, 4 * ICON), ICON)
+
+
+def lesson(icons, strip, text):
+    page = drawing.blank(WIDTH, HEIGHT)
+    row = [_icon(icons, names) for names in strip.split()]
+    x = (WIDTH - sum(icon.width for icon in row)) // 2
+    for icon in row:
+        page.alpha_composite(icon, (x, 2))
+        x += icon.width
+
+    font = ImageFont.truetype(str(drawing.TEXT_FONT), TEXT_SIZE)
+    if max(map(font.getlength, text.splitlines())) > WIDTH:
+        raise ValueError(f"too long for the page: {text!r}")
+    ImageDraw.Draw(page).text((WIDTH / 2, TEXT_MIDDLE), text, INK, font, "mm", 2, "center")
+    return page
+
+
+def build(package):
+    icons = _icons()
+    for name, content in GUIDED.items():
+        package.picture(f"lesson/{name}.png", lesson(icons, *content))
+    package.sheet("tex/lesson_tex", {f"lesson_{name}.png": lesson(icons, *content)
+                                     for name, content in SHOWN.items()})
