@@ -285,14 +285,20 @@ def _opening_and_closing(timeline, closing):
     return timeline.track(PANEL, "scale", *scale).track(PANEL, "opacity", *opacity)
 
 
-def dialog(package, file, content, origin=MIDDLE, closing=CLOSING_FRAME, timeline=None):
+def dialog(package, file, content, origin=MIDDLE, closing=CLOSING_FRAME, timeline=None,
+           added_scale=1):
     """Writes a layout that the game scales and centres on the screen.
 
     It opens by frame 24 and closes from the frame `closing`; pass None where the game plays the
     whole timeline. `timeline` holds further tracks. Where the game adds pictures to "panel_pub1"
-    at fixed places, `origin` says which of those places is the middle of the screen.
+    at fixed places, `origin` says which of those places is the middle of the screen, and
+    `added_scale` shrinks them and their distances.
     """
-    root = layout.node("", size=SCREEN, children=[_panel(content, origin, MIDDLE)])
+    panel = _panel(content, origin, MIDDLE)
+    if added_scale != 1:
+        panel = _panel(group("", [content], scale=1 / added_scale), origin, (0, 0))
+        panel = group("", [panel], at=MIDDLE, scale=added_scale)
+    root = layout.node("", size=SCREEN, children=[panel])
     layout.write(package, file, root, _opening_and_closing(timeline, closing))
 
 

@@ -1,0 +1,56 @@
+"""The seven-day sign-in calendar, and the notice of a VIP's bonus."""
+
+from kit import layout, palette, ui
+
+# Coins and lives for each day, as `CandyMagic` grants them.
+DAYS = ((0, 2), (2, 2), (3, 3), (3, 6), (3, 9), (4, 12), (5, 15))
+PLACES = [(x, y) for y in (186, 26) for x in (-164, 0, 164)] + [(0, -134)]
+CARD = (158, 154)
+VIP_BONUS = 30
+
+
+def day_face(index):
+    coins, lives = DAYS[index]
+    goods = [ui.reward(which, amount, 56) for which, amount in (("coin", coins), ("heart", lives))
+             if amount]
+    return [ui.heading(f"Day {index + 1}", 28, at=(0, 46)), ui.row(goods, 68, at=(0, -8))]
+
+
+def tick():
+    return ui.icon("tick", 44, at=(56, 52))
+
+
+def calendar():
+    """The game fades the cards up to today's. That uncovers a ticked hollow under each, and the
+    golden frame that it moves over today's hollow."""
+    days = list(enumerate(PLACES))
+    return ui.frame("Daily Reward", 780, [
+        *(ui.well((150, 146), [tick()], at=at) for _, at in days),
+        ui.card(CARD, [ui.rays(150)], "gold", "node_checked_frame", at=PLACES[0]),
+        *(ui.group("", day_face(day), at=at) for day, at in days),
+        *(ui.card(CARD, day_face(day), name=f"daily_award{day}", at=at) for day, at in days),
+        ui.group("node_checked", [tick() | {"loop": ui.pulse(0.2).content()}], at=PLACES[0]),
+        ui.icon("gift_pink", 112, at=(-164, -134), loop=ui.sway()),
+        ui.icon("gift_blue", 112, at=(164, -134), loop=ui.sway(-5)),
+        ui.group("", [ui.button("button_get_it", "Collect")], at=(0, -278), loop=ui.pulse()),
+    ])
+
+
+def bonus_notice():
+    """Drawn around (0, 0). It shows for two seconds and takes no touch."""
+    return ui.card((440, 300), [
+        ui.rays(260, at=(0, 150)),
+        ui.icon("crown", 120, "crown", at=(0, 156)),
+        ui.heading("VIP Bonus", 44, at=(0, 72)),
+        ui.icon("coins_pile", 96, at=(-66, 0)),
+        ui.label(f"+{VIP_BONUS}", 60, colour=palette.GOLD, at=(50, -4)),
+        ui.text("Bonuses to come", 30, box=(250, 42), at=(-44, -92)),
+        ui.plate((76, 50), [ui.label("0", 34, "Text_1_0", at=(0, 2))], at=(126, -92)),
+    ], "gold")
+
+
+def build(package):
+    ui.dialog(package, "csb_ui_dialog/dialog_daily.csb", calendar())
+    nodding = layout.Timeline().track("crown", "rotation", (15, -8), (38, 8), (60, -8),
+                                      ease="sine_in_out")
+    layout.write(package, "csb_ui_dialog/daily6.csb", ui.group("", [bonus_notice()]), nodding)

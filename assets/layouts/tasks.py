@@ -1,0 +1,95 @@
+"""The daily task, the star gifts and the thank-you present."""
+
+from art.ui.boosters import BOOSTERS
+from kit import palette, ui
+
+TASK_COINS = 10
+
+# Picture, task, and the goal where the game shows no number for it. The amounts are `CandyTask`'s.
+TASKS = (
+    ("crown", "Win levels", None),
+    ("strawberry", "Play levels", None),
+    ("hammer", "Use a booster", None),
+    ("star_big", "Win with three stars", 5),
+)
+BOOSTER_TASK = 2
+
+# The game lines up a star gift's goods from x 500 to 1020 at y 290, too wide for a page.
+GIFT_ROW_SCALE = 0.78
+GIFT_ROW_Y = -124
+GIFT_ORIGIN = (760, 290 - GIFT_ROW_Y / GIFT_ROW_SCALE)
+
+
+def progress(real, target, at):
+    return ui.plate((230, 60), [real | {"position": (-52, -2)}, ui.label("/", 34, at=(0, 2)),
+                                target | {"position": (52, -2)}], at=at)
+
+
+def collect(at, otherwise):
+    """The button covers what the dialog says while there is nothing to collect."""
+    return ui.group("", [ui.text(otherwise, 26, box=(250, 68), at=(0, 2)),
+                         ui.button("button_get_it", "Collect", size=(320, 100))], at=at)
+
+
+def task(kind, picture, words, fixed_goal):
+    real, target = ui.number(f"label_real_{kind}", 0), ui.number(f"label_target_{kind}", 0)
+    if kind == BOOSTER_TASK:
+        counter = [real, target, ui.text("Any one, in any level.", 28, box=(400, 40), at=(0, -28))]
+    elif fixed_goal:
+        counter = [target, progress(real, ui.number("", fixed_goal), (0, -32))]
+    else:
+        counter = [progress(real, target, (0, -32))]
+    return ui.group(f"task_type{kind}", [
+        ui.icon(picture, 136, at=(0, 150), loop=ui.sway()), ui.heading(words, at=(0, 38)), *counter,
+    ])
+
+
+def daily_task():
+    prize = [ui.heading("Reward", 32, at=(-104, 2)), ui.icon("coins_few", 84, at=(24, 4)),
+             ui.label(f"×{TASK_COINS}", 42, at=(116, 2))]
+    return ui.frame("Daily Task", 700, [
+        ui.rays(260, at=(0, 146)),
+        *(task(kind, *content) for kind, content in enumerate(TASKS)),
+        ui.well((420, 96), prize, at=(0, -128)),
+        collect((0, -240), "A new task comes every day."),
+    ], colour="blue")
+
+
+def star_gift():
+    next_gift = ui.group("node_next_gift", [
+        ui.icon("gift_purple", 160, at=(0, 150), loop=ui.sway()),
+        progress(ui.number("label_real", 0), ui.number("label_target", 0), (16, 20)),
+        ui.icon("star", 78, at=(-118, 24)),
+        ui.text("Inside this gift:", 28, box=(400, 40), at=(0, -44)),
+        ui.well((500, 104), at=(0, GIFT_ROW_Y)),
+        ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
+    ], visible=False)
+    stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
+             for size, at in ((116, (-124, 116)), (116, (124, 116)), (160, (0, 146)))]
+    all_taken = ui.group("node_all_taken", [
+        *stars, ui.heading("You have them all!", 42, at=(0, -10)),
+        ui.text("Every star gift is yours.\nWell played!", box=(440, 100), at=(0, -100)),
+    ])
+    caption = ui.label("Hooray!", 42, "label_get_it", edge=palette.edge_of(palette.GREEN), at=(0, 7))
+    return ui.frame("Star Gifts", 700, [
+        ui.rays(290, at=(0, 146)), next_gift, all_taken,
+        ui.button("button_get_it", size=(320, 100), children=[caption], at=(0, -240)),
+    ])
+
+
+def thanks():
+    return ui.frame("Thank You!", 700, [
+        ui.rays(290, at=(0, 146)),
+        ui.icon("gift_pink", 170, at=(0, 150), loop=ui.sway()),
+        ui.text("Here is a present for playing.", box=(470, 46), at=(0, 18)),
+        ui.well((490, 140), [ui.row([ui.reward(name, 1, 78) for name in BOOSTERS], 92, at=(0, 12))],
+                at=(0, -94)),
+        ui.button("button_get_it", "Open it!", size=(320, 100), at=(0, -240)),
+    ], close=None, colour="pink")
+
+
+def build(package):
+    ui.dialog(package, "csb_ui_dialog/dialog_login_dailytask.csb", daily_task())
+    ui.dialog(package, "csb_ui_dialog/dialog_login_stargiftbag.csb", star_gift(),
+              origin=GIFT_ORIGIN, added_scale=GIFT_ROW_SCALE)
+    ui.dialog(package, "csb_ui_dialog/dialog_thanks.csb", thanks())
