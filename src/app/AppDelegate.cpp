@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
+#include "layer/LayerMenu.h"
 #include "model/progress/CandyManager.h"
-#include "services/HelloWorld.h"
 #include "services/StatisticalUmeng.h"
 #include "services/Win32Feature.h"
 
@@ -31,7 +31,7 @@ bool AppDelegate::onLaunch() {
     director().setFrameInterval(kFrameSeconds);
     Win32Feature::Init();
     director().setDesignResolution(kDesignResolution);
-    director().replaceScene(HelloWorld::createScene());
+    director().replaceScene(LayerMenu::createScene());
     return true;
 }
 

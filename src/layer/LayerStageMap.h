@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/AudioSwitches.h"
 #include "dialog/DialogListener.h"
 #include "engine/input/KeyListener.h"
 #include "engine/scene/Scene.h"
@@ -144,24 +145,37 @@ protected:
     bool init() override;
 
 private:
+    /// The width that the map and its bars are drawn for.
+    static constexpr float kWidth = 640;
     static constexpr int kDialogZ = 999;
+
+    /// The height of the screen in the map's units.
+    static float screen_height();
+    static void play_click();
 
     void show_loading();
     /// The z order of the landscape within the scroll view.
     int landscape_z() const;
 
+    void place_stages();
     void add_friend_picture(int index);
     void add_marker(int index);
+    void start_walk(int index);
+    /// Where the marker of the level `marked_index` stands when it is on the level `index`.
     engine::Vec2 marker_spot(int index, int marked_index) const;
     void scroll_to(int index);
     void add_door(int group, engine::Vec2 position);
+    /// Takes the cloud off an opened group, and its door too once the next group is opened.
     void clear_way(int group, engine::Node* door);
 
+    engine::Node* add_panel(std::string_view file);
     void add_top_bar();
+    void find_top_bar_displays();
     void add_setting_panel();
     engine::Widget* bind(engine::Node* panel, std::string_view name,
                          void (LayerStageMap::*handler)());
     void refresh_lives();
+    AudioSwitches switches() const;
 
     template <class Dialog>
     void open_dialog(DialogListener* listener);

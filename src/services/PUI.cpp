@@ -71,12 +71,10 @@ Sprite* placeInRect(Sprite* sprite, Node* parent, const Rect& rect, int z) {
     return PUI::of_place(stretched(sprite, rect.size), parent, rect.center().x, rect.center().y, z);
 }
 
-/// Scales a layout's node and runs its timeline on it, ready to be played.
-Timeline* runTimeline(Node* node, std::string_view file, float scale) {
+/// Runs a layout's timeline on a node, ready to be played.
+Timeline* runTimeline(Node* node, std::string_view file) {
     Timeline* const timeline = node ? Timeline::load(file) : nullptr;
-    if (!timeline) return nullptr;
-    node->setScale(scale);
-    node->run(timeline);
+    if (timeline) node->run(timeline);
     return timeline;
 }
 
@@ -163,8 +161,9 @@ TrueTypeLabel* PUI::of_create_number(std::string_view style, Node* parent, float
 Node* PUI::of_create_movie_by_csb_once(Node* parent, std::string_view file, float x, float y, int z,
                                        float scale) {
     Node* const movie = loadLayout(file);
-    Timeline* const timeline = runTimeline(movie, file, scale);
+    Timeline* const timeline = runTimeline(movie, file);
     if (!timeline) return nullptr;
+    movie->setScale(scale);
     timeline->playFrom(0);
     timeline->setOnEnd([movie] { movie->removeFromParent(); });
     return of_place(movie, parent, x, y, z);
@@ -173,11 +172,28 @@ Node* PUI::of_create_movie_by_csb_once(Node* parent, std::string_view file, floa
 Node* PUI::of_create_dialog(Node* parent, std::string_view file, int z, float scale,
                             int end_frame) {
     Node* const dialog = loadLayout(file);
-    Timeline* const timeline = runTimeline(dialog, file, scale);
+    Timeline* const timeline = runTimeline(dialog, file);
     if (!timeline) return nullptr;
+    dialog->setScale(scale);
     timeline->play(0, end_frame >= 0 ? end_frame : timeline->lastFrame());
     const Vec2 corner = director().visibleSize().center() - dialog->contentSize().center() * scale;
     return of_place(dialog, parent, corner.x, corner.y, z);
+}
+
+void PUI::of_play_timeline(Node* node, std::string_view file) {
+    if (Timeline* const timeline = runTimeline(node, file)) timeline->playFrom(0);
+}
+
+void PUI::of_loop_timeline(Node* node, std::string_view file) {
+    if (Timeline* const timeline = runTimeline(node, file)) {
+        timeline->playFrom(0, Timeline::Repeat::Loop);
+    }
+}
+
+void PUI::of_loop_timeline(Node* node, std::string_view file, std::string_view range) {
+    if (Timeline* const timeline = runTimeline(node, file)) {
+        timeline->play(range, Timeline::Repeat::Loop);
+    }
 }
 
 Node* PUI::of_find_by_name(Node* node, std::string_view name) {

@@ -82,6 +82,12 @@ public:
     static Node* of_create_dialog(Node* parent, std::string_view file, int z, float scale,
                                   int end_frame);
 
+    /// Plays the file's timeline on a node that is there already: all of it once, all of it again
+    /// and again, or a named range again and again. A null node is left alone.
+    static void of_play_timeline(Node* node, std::string_view file);
+    static void of_loop_timeline(Node* node, std::string_view file);
+    static void of_loop_timeline(Node* node, std::string_view file, std::string_view range);
+
     // Node trees. A null node is an empty tree.
 
     /// The first node of that name, searching `node` itself and then each child's tree in turn.

@@ -63,11 +63,30 @@ void Renderer::fillRect(const Rect& area, const Transform& transform, Color colo
 }
 
 void Renderer::drawQuad(Texture* texture, const Quad& quad) {
+    if (holding_) return held_.push_back({0, texture, quad});
     if (!touches(quad, clip_)) return;
     if (!texture) texture = white_;
     if (texture != texture_ || quads_.size() == Gpu::kMostQuads) flush();
     texture_ = texture;
     quads_.push_back(quad);
+}
+
+void Renderer::drawSideBySide(std::size_t count,
+                              const std::function<void(std::size_t)>& drawThing) {
+    holding_ = true;
+    for (std::size_t thing = 0; thing < count; ++thing) {
+        const std::size_t first = held_.size();
+        drawThing(thing);
+        for (std::size_t i = first + 1; i < held_.size(); ++i) {
+            held_[i].layer = held_[i - 1].layer + (held_[i].texture != held_[i - 1].texture);
+        }
+    }
+    holding_ = false;
+
+    std::ranges::stable_sort(
+        held_, {}, [](const HeldQuad& held) { return std::pair(held.layer, held.texture); });
+    for (const HeldQuad& held : held_) drawQuad(held.texture, held.quad);
+    held_.clear();
 }
 
 void Renderer::flush() {

@@ -45,12 +45,23 @@ public:
     /// Without a texture the quad is plain colour. A quad outside the clip is skipped.
     void drawQuad(Texture* texture, const Quad& quad);
 
+    /// Draws `count` things that neither overlap nor clip, layer by layer in place of one by one,
+    /// so that things made of the same few pictures take no more calls than one of them does.
+    void drawSideBySide(std::size_t count, const std::function<void(std::size_t)>& drawThing);
+
     /// Runs `drawContent` with drawing confined, further than it is already, to a box of the world.
     void clipToRect(const Rect& box, const std::function<void()>& drawContent);
     /// The same for a mask of any shape.
     void clipToMask(const Mask& mask, const std::function<void()>& drawContent);
 
 private:
+    /// A quad that waits for its turn. A thing's layers are its runs of one texture.
+    struct HeldQuad {
+        int layer;
+        Texture* texture;
+        Quad quad;
+    };
+
     void flush();
     Filter filterForRun() const;
     void setClip(const Rect& box);
@@ -66,6 +77,8 @@ private:
     int maskDepth_ = 0;
     Texture* texture_ = nullptr;
     std::vector<Quad> quads_;
+    bool holding_ = false;
+    std::vector<HeldQuad> held_;
     Statistics statistics_;
 };
 

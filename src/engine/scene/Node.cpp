@@ -78,6 +78,10 @@ bool Node::isDescendantOf(const Node* ancestor) const {
 }
 
 bool Node::isInFrontOf(const Node& other) const {
+    if (parent_ && parent_ == other.parent_) {
+        return std::pair(z_, arrival_) > std::pair(other.z_, other.arrival_);
+    }
+
     // A node's place in the drawing order, from the root down. Its own drawing comes after its
     // children of negative z and before the rest.
     const auto placeOf = [](const Node* node) {
