@@ -1,26 +1,27 @@
 """The booster shop, with its purchase question and its notice of missing coins."""
 
+from art.ui.boosters import CAPTIONS
 from kit import ui
 
-# Button, page in the purchase layout, picture, name, what it does, and the price of three.
+# Button, page in the purchase layout, booster, and the price of three.
 SHELVES = (
-    ("Button_12_0_0_0_0", "cz", "hammer", "Hammer", "Smashes one piece.", 72),
-    ("Button_12_0_0_0", "jh", "exchange", "Swap", "Swaps any two neighbours.", 72),
-    ("Button_12_0_0", "reset", "reset", "Shuffle", "Mixes up the board.", 84),
-    ("Button_12_0", "zd", "cross", "Cross Blast", "Clears a row and a column.", 84),
-    ("Button_12", "xxb", "same", "Magic Wand", "Clears a whole colour.", 96),
+    ("Button_12_0_0_0_0", "cz", "hammer", 72),
+    ("Button_12_0_0_0", "jh", "exchange", 72),
+    ("Button_12_0_0", "reset", "reset", 84),
+    ("Button_12_0", "zd", "cross", 84),
+    ("Button_12", "xxb", "same", 96),
 )
 
 
 def shop():
     cards = [
         ui.card((496, 128), [
-            ui.reward(picture, 3, 78, at=(-186, 12)),
-            ui.heading(name, 30, at=(-32, 26)),
-            ui.text(effect, 24, box=(196, 58), at=(-32, -20)),
+            ui.reward(booster, 3, 78, at=(-186, 12)),
+            ui.heading(CAPTIONS[booster][0], 30, at=(-32, 26)),
+            ui.text(CAPTIONS[booster][1], 24, box=(196, 58), at=(-32, -20)),
             ui.button(button, size=(160, 76), price=price, at=(154, 0)),
         ], at=(0, 238 - 134 * index))
-        for index, (button, _, picture, name, effect, price) in enumerate(SHELVES)
+        for index, (button, _, booster, price) in enumerate(SHELVES)
     ]
     return ui.frame("Booster Shop", 850, cards, colour="blue")
 
@@ -32,9 +33,9 @@ def page(picture, words, *pieces):
 
 def purchase():
     pages = [
-        ui.group(panel, page(ui.reward(picture, 3, 130), effect,
+        ui.group(panel, page(ui.reward(booster, 3, 130), CAPTIONS[booster][1],
                              ui.button("btn_buy", "Buy", size=(320, 96), price=price, at=(0, -160))))
-        for _, panel, picture, _, effect, price in SHELVES
+        for _, panel, booster, price in SHELVES
     ]
     # What thanks the player belongs to the button, which is all that the game shows afterwards.
     thanks = ui.group("", page(ui.icon("tick", 130), "Three more boosters are yours!"), at=(0, 160))

@@ -18,20 +18,20 @@ def _prize(emblem, amount, unit, name="", **options):
 def _for_coins(package, file, title, prize):
     go_on = ui.button("button_goon", "Play on", "green", (420, 108), price=30,
                       price_name="label_coins")
-    ui.dialog(package, file, ui.frame(title, 660, [
-        layout.node("role_loc", at=(-122, -76)),
-        _prize(*prize, at=(126, 64)),
-        ui.text("Don't give up now!", 32, box=(480, 44), at=(0, -116)),
-        ui.group("", [go_on], at=(0, -208), loop=ui.pulse(0.03)),
+    ui.dialog(package, file, ui.frame(title, 690, [
+        layout.node("role_loc", at=(-122, -86)),
+        _prize(*prize, at=(122, 52)),
+        ui.text("Don't give up now!", 32, box=(480, 44), at=(0, -126)),
+        ui.group("", [go_on], at=(0, -220), loop=ui.pulse(0.03)),
     ], colour="blue"))
 
 
 def _for_video(package):
-    ui.dialog(package, "csb_ui_dialog/dialog_continue_video.csb", ui.frame("Play on?", 660, [
-        _prize(*MOVES, "sprite_5moves", at=(0, 64)),
-        _prize(*SECONDS, "sprite_20seconds", at=(0, 64)),
-        ui.bar("loadingbar_percent", 400, 100, "gold", at=(0, -112)),
-        ui.button("button_vedio", "Watch", "green", (340, 104), glyph="video", at=(0, -210)),
+    ui.dialog(package, "csb_ui_dialog/dialog_continue_video.csb", ui.frame("Play on?", 690, [
+        _prize(*MOVES, "sprite_5moves", at=(0, 58)),
+        _prize(*SECONDS, "sprite_20seconds", at=(0, 58)),
+        ui.bar("loadingbar_percent", 400, 100, "gold", at=(0, -120)),
+        ui.button("button_vedio", "Watch", "green", (340, 104), glyph="video", at=(0, -222)),
     ], colour="blue"))
 
 

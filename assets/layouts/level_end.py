@@ -68,8 +68,8 @@ def _broken_heart():
 def _fail(package):
     package.picture(BROKEN_HEART, _broken_heart())
     gift = ui.touch_area("gift_pass", (124, 124), [
-        ui.icon("gift_purple", 108, at=(0, 8), loop=ui.sway(7, 70)),
-        ui.label("Gift", 30, at=(0, -42)),
+        ui.icon("gift_purple", 104, at=(0, 14), loop=ui.sway(7, 70)),
+        ui.label("Gift", 30, at=(0, -50)),
     ], at=(-170, -184))
     ui.dialog(package, "csb_ui_dialog/dialog_gameover_fail.csb", ui.frame("Oh no!", 620, [
         layout.image("", BROKEN_HEART, size=(224, 224), at=(0, 94), loop=ui.sway(3, 180)),

@@ -4,33 +4,40 @@ from kit import ui
 
 # The game lists the goals in the panel: pictures at x 368, amounts at x 460, from y 410 down.
 FIRST_ROW = (368, 410)
-FIRST_ROW_ON_PAGE = (42, 126)
+FIRST_ROW_ON_PAGE = (22, 118)
+ROW_STEP = 60
+ROWS = 4
 
 
 def _limit(name, emblem, title, words):
     return ui.group(name, [
-        ui.heading(title, 36, at=(0, 118)),
-        ui.icon(emblem, 124, at=(0, 24), loop=ui.sway()),
-        ui.text(words, 27, box=(190, 76), at=(0, -96)),
+        ui.heading(title, 36, at=(0, 148)),
+        ui.icon(emblem, 116, at=(0, 40), loop=ui.sway()),
+        ui.text(words, 26, box=(160, 76), at=(0, -68)),
     ])
+
+
+def _goal_list(**options):
+    lines = [ui.well((280, ROW_STEP - 4), at=(0, -ROW_STEP * row)) for row in range(ROWS)]
+    return ui.group("", [ui.heading("Goals", 36, at=(0, 58)), *lines], **options)
 
 
 def _shop_button(**options):
     return ui.touch_area("prop_shop", (136, 136), [
-        ui.icon("stall", 112, at=(0, 10)),
-        ui.label("Boosters", 28, at=(0, -46)),
+        ui.icon("stall", 112, at=(0, 16)),
+        ui.label("Boosters", 28, at=(0, -52)),
     ], **options)
 
 
 def build(package):
-    limits = ui.card((222, 312), [
-        ui.rays(200, at=(0, 24)),
+    limits = ui.card((190, 240), [
+        ui.rays(180, at=(0, 40)),
         _limit("sprite_label_move", "exchange", "Moves", "Make every move count!"),
         _limit("sprite_label_time", "clock", "Time", "Race against the clock!"),
-    ], "blue", at=(-132, 64))
-    goals = ui.well((254, 312), [ui.heading("Goals", 36, at=(0, 118))], at=(116, 64))
+    ], "blue", at=(-146, 28))
     play = ui.button("button_play", "Play", "green", (310, 112), glyph="play")
-    ui.dialog(package, "csb_ui_dialog/dialog_select.csb", ui.frame("Get ready!", 680, [
-        limits, goals, _shop_button(at=(-168, -194)),
-        ui.group("", [play], at=(80, -198), loop=ui.pulse(0.04)),
+    ui.dialog(package, "csb_ui_dialog/dialog_select.csb", ui.frame("Get ready!", 700, [
+        limits, _goal_list(at=(100, FIRST_ROW_ON_PAGE[1])),
+        _shop_button(at=(-168, -200)),
+        ui.group("", [play], at=(80, -204), loop=ui.pulse(0.04)),
     ]), origin=[game - page for game, page in zip(FIRST_ROW, FIRST_ROW_ON_PAGE)], closing=None)

@@ -59,5 +59,3 @@ def build(package):
     _lottery(package)
     package.sheet("ui/boosters", _booster_bar())
     package.picture("pic/icon_coin.png", props.draw(props.coin(), 68))
-    for name, body in BOOSTERS.items():
-        package.picture(f"panel/buytool_{name}.png", props.draw(body, 256))
