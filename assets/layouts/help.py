@@ -1,7 +1,7 @@
 """The four pages on how to play, illustrated with the board's own pictures."""
 
+from art.ui.boosters import CAPTIONS
 from kit import layout, palette, ui
-from layouts.booster_shop import SHELVES
 
 CELL = 84
 SWAP_FRAMES = 210
@@ -95,7 +95,7 @@ def boosters():
     return "Use Boosters", cards([
         [ui.icon(picture, 68, at=(-186, 2)), ui.heading(name, 27, at=(36, 18)),
          ui.text(effect, 23, box=(370, 32), at=(36, -16))]
-        for _, _, picture, name, effect, _ in SHELVES
+        for picture, (name, effect) in CAPTIONS.items()
     ], height=91)
 
 
