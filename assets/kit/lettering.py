@@ -64,6 +64,16 @@ def words(text, size, style=PLAIN):
     return large.crop(large.getchannel("A").getbbox()).reduce(OVERSAMPLING)
 
 
+def letter(character, size, style=PLAIN):
+    """One letter, uncut, so that all letters centred on a line stand on the same baseline."""
+    return _line(character, size * OVERSAMPLING, style).reduce(OVERSAMPLING)
+
+
+def width(text, size):
+    """How far the text moves the pen."""
+    return _face(size).getlength(text)
+
+
 def strip(characters, width, height, style=PLAIN, kerning=0):
     """The characters side by side in equal cells, as large as a label with that kerning allows."""
     size = height * OVERSAMPLING

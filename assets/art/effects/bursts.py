@@ -11,6 +11,10 @@ FALLING = dict(life=(0.7, 0.15), spread=(12, 12), angle=(90, 75), gravity=(0, -9
 
 SPARKLING = dict(drag=3, end_size=4, spin=(0, 200), fade_out=0.4)
 
+# Snow starts from the top of the screen, a quarter of the way across, in the units of the top bar.
+SNOWING = dict(duration=particles.FOREVER, warm=True, spread=(520, 0), angle=(-86, 6),
+               fade_in=0.03, fade_out=0.15)
+
 SYSTEMS = {
     "particle/particle_exp_pub1": (
         "stone1_1", dict(FALLING, total=5, speed=(230, 80), start_size=(24, 7))),
@@ -41,6 +45,13 @@ SYSTEMS = {
     "csb_effect/particle_xuanze": (
         "star_light", dict(SPARKLING, total=10, life=(0.5, 0.12), radius=18, speed=(130, 40),
                            start_size=(26, 7), colours=(WHITE, YELLOW))),
+    "particle/particle_xiaxue01": (
+        "snow", dict(SNOWING, total=70, life=18, speed=(58, 12), sway=(10, 5), start_size=(8, 2))),
+    "particle/particle_xiaxue02": (
+        "snow", dict(SNOWING, total=30, life=13, speed=(84, 14), sway=(16, 6), start_size=(13, 3))),
+    "particle/particle_xiaxue03": (
+        "snowflake", dict(SNOWING, total=14, life=11, speed=(100, 16), sway=(22, 8), spin=(0, 60),
+                          start_size=(24, 5))),
 }
 
 

@@ -4,8 +4,8 @@ The board draws all its bursts in one batch, so each of their pictures must be o
 """
 
 from art.board import layers, obstacles
-from art.board.paint import (box, circle, cord, drop, fill, gloss, glow, picture, solid, star,
-                             twinkle)
+from art.board.paint import (around, box, circle, cord, drop, fill, gloss, glow, line, picture,
+                             solid, star, twinkle)
 from kit import layout
 from kit.palette import GOLD, PINK, WHITE, YELLOW
 
@@ -45,6 +45,11 @@ def stone_chips():
     }
 
 
+def snowflake():
+    arm = "M64 64V12M48 22L64 36L80 22"
+    return around(line(arm, "#8fc4f0", 15), 6) + around(line(arm, WHITE, 9), 6)
+
+
 def build(package):
     droplet, bead = drop(64, 78, 38), circle(64, 64, 40)
     bits = stone_chips() | {
@@ -57,6 +62,8 @@ def build(package):
         "chocolate2": chip(SPLINTER, obstacles.WHITE_CHOCOLATE),
         "collect": glow(64, 64, 62, YELLOW, 0.2) + fill(circle(64, 64, 20), WHITE),
         "star_light": glow(64, 64, 44) + fill(twinkle(64, 64, 62), WHITE),
+        "snow": glow(64, 64, 60, core=0.45),
+        "snowflake": snowflake(),
         "star": solid(star(64, 68, 5, 56, 28), YELLOW, edge=5),
     }
     package.sheet(SHEET, {f"particle_{name}.png": picture(body, scale=SCALE)
