@@ -13,10 +13,10 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Widget.h"
 #include "layer/LayerStageMap.h"
+#include "layer/Preload.h"
 #include "model/progress/CandyManager.h"
 #include "services/CtrlLoad.h"
 #include "services/JavaMethodCall.h"
-#include "services/PF.h"
 #include "services/PFJava.h"
 #include "services/PUI.h"
 
@@ -25,10 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSecondsBeforeLoad = 0.1f;
-constexpr float kSecondsBeforePreload = 1;
-constexpr float kSecondsPerSound = 0.03f;
-constexpr float kSecondsPerSheet = 0.2f;
-constexpr float kSecondsAfterPreload = 0.5f;
 
 constexpr float kStarsAboveMiddle = 180;
 constexpr float kLogoAboveMiddle = 80;
@@ -57,14 +53,6 @@ Node* add_scaled(Node* node, Node* parent, Vec2 position, int z) {
 
 Vec2 above_middle(float height) {
     return g->pub_visible_size.center() + Vec2(0, height * g->pub_scale_w640);
-}
-
-std::list<std::string> names_in(const std::string& preload_list, std::string_view record) {
-    std::list<std::string> names;
-    for (std::string& name : PF::spilt(PF::key_format(preload_list, record), "\n")) {
-        if (!name.empty()) names.push_back(std::move(name));
-    }
-    return names;
 }
 
 }  // namespace
@@ -100,7 +88,7 @@ void LayerMenu::init2() {
     add_logo();
     panel_loading = add_scaled(loadLayout("csb_ui_dialog/panel_loading.csb"), this,
                                kLoadingPosition * g->pub_scale_w640, kPanelZ);
-    after(kSecondsBeforePreload, [this] { of_init_buf_list(); });
+    after(preload::kSecondsBefore, [this] { of_init_buf_list(); });
 
     log("Test LayerMenu::init2 2");
     CtrlLoad().Load();
@@ -117,9 +105,8 @@ void LayerMenu::add_logo() {
 void LayerMenu::of_init_buf_list() {
     log("Test LayerMenu::of_init_buf_list 1");
     PUI::of_add_cache("tex/particle_tex");
-    const std::string preload_list = PF::read_asset_string("config/brenn_preload");
-    list_sounds = names_in(preload_list, "sound");
-    list_texture = names_in(preload_list, "picture");
+    list_sounds = preload::names("sound");
+    list_texture = preload::names("picture");
     list_sounds_total = static_cast<float>(list_sounds.size());
     list_texture_total = static_cast<float>(list_texture.size());
     of_load_buf();
@@ -130,13 +117,13 @@ void LayerMenu::of_load_buf() {
     show_progress();
     if (!list_sounds.empty()) {
         list_sounds.pop_front();
-        after(kSecondsPerSound, [this] { of_load_buf(); });
+        after(preload::kSecondsPerSound, [this] { of_load_buf(); });
     } else if (!list_texture.empty()) {
         PUI::of_add_cache(list_texture.front());
         list_texture.pop_front();
-        after(kSecondsPerSheet, [this] { of_load_buf(); });
+        after(preload::kSecondsPerSheet, [this] { of_load_buf(); });
     } else {
-        after(kSecondsAfterPreload, [this] { of_load_buf_end(); });
+        after(preload::kSecondsAfter, [this] { of_load_buf_end(); });
     }
 }
 

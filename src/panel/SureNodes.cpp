@@ -16,6 +16,10 @@ Sprite* fitted(Node* parent, const Rect& rect, std::string_view file, int z) {
     return or_blank(PUI::of_create_sprite_by_rect(parent, rect, file, z), parent);
 }
 
+Sprite* sized(Node* parent, Vec2 at, Size size, std::string_view file, int z) {
+    return fitted(parent, {at - size.center(), size}, file, z);
+}
+
 Sprite* frame(Node* parent, Vec2 at, std::string_view name, int z) {
     return or_blank(PUI::of_create_sprite_by_position_frame(parent, at.x, at.y, name, z), parent);
 }

@@ -22,6 +22,9 @@ engine::Sprite* picture(engine::Node* parent, engine::Vec2 at, std::string_view 
 /// A picture stretched to fill a rectangle.
 engine::Sprite* fitted(engine::Node* parent, const engine::Rect& rect, std::string_view file,
                        int z);
+/// A picture stretched to a size.
+engine::Sprite* sized(engine::Node* parent, engine::Vec2 at, engine::Size size,
+                      std::string_view file, int z);
 /// A frame of a loaded sheet.
 engine::Sprite* frame(engine::Node* parent, engine::Vec2 at, std::string_view name, int z);
 /// A label in the common digits.

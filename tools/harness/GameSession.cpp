@@ -5,6 +5,7 @@
 
 #include "engine/text/Label.h"
 #include "harness/Profile.h"
+#include "layer/Preload.h"
 #include "services/CtrlLoad.h"
 #include "services/PF.h"
 #include "services/PUI.h"
@@ -40,10 +41,7 @@ void GameSession::loadGame(long seed) {
     profile::load();
     CtrlLoad().Load();
     PUI::of_add_cache("tex/particle_tex");
-    const std::string preloads = PF::read_asset_string("config/brenn_preload");
-    for (const auto& sheet : PF::spilt(PF::key_format(preloads, "picture"), "\n")) {
-        PUI::of_add_cache(sheet);
-    }
+    for (const std::string& sheet : preload::names("picture")) PUI::of_add_cache(sheet);
     PF::seed_random(seed);
 }
 

@@ -81,15 +81,19 @@ void CandyMagic::of_load() {
 }
 
 void CandyMagic::of_set_level_config(const std::string& level_text) {
-    const std::string select = PF::key_format(level_text, "magic_select");
+    is_magic_select = PF::key_format(level_text, "magic_select");
     std::string gaming = PF::key_format(level_text, "magic_gaming");
     if (gaming.empty()) gaming = kAllBoosters;
 
     for (auto& [name, magic] : pub_magics) {
         magic.of_reset_level_state();
-        magic.ib_select = select.find(name) != std::string::npos;
+        magic.ib_select = is_offered_before_level(name);
         magic.ib_gaming = gaming.find(name) != std::string::npos;
     }
+}
+
+bool CandyMagic::is_offered_before_level(const std::string& name) const {
+    return is_magic_select.find(name) != std::string::npos;
 }
 
 CandyMagicOne& CandyMagic::of_get_magic(const std::string& name) {

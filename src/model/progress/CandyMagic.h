@@ -42,6 +42,8 @@ public:
 
     /// Forgets what the boosters did in the last level and reads which ones this level offers.
     void of_set_level_config(const std::string& level_text);
+    /// The level lets the player take that booster along from the pre-level panel.
+    bool is_offered_before_level(const std::string& name) const;
     /// A name that is no booster gets a blank record, which is never saved.
     CandyMagicOne& of_get_magic(const std::string& name);
     /// Spends one, the level's own grant first. False when none is left or allowed.
@@ -81,4 +83,7 @@ public:
     int of_everyday_signed_do();
     /// The coins that a continue costs, however many came before it.
     int of_cal_price_for_goon(int times) const;
+
+private:
+    std::string is_magic_select;  ///< The names that the level offers before it starts.
 };

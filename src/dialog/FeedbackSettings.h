@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialog/CtrlSendMessage.h"
+
+/// Where feedback goes and who sends it. The game brings no account along: they come from a file
+/// of key-tag text in the writable folder.
+///
+///     [recipient]feedback@example.org[recipient]
+///     [server1]smtp.example.org[server1] [user1]game@example.org[user1] [password1]…[password1]
+///
+/// A second account has the same records with a 2. "port1", "port2" and "subject" are optional.
+struct FeedbackSettings {
+    static constexpr const char* kFile = "feedback_mail.txt";
+
+    /// Without the file there is no sender and no recipient.
+    static FeedbackSettings Load();
+
+    std::vector<CtrlSendMessage::MailInfo> senders;
+    std::string recipient;
+    std::string subject;
+};
