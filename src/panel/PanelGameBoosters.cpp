@@ -69,6 +69,9 @@ bool PanelGame::do_magic_clicked(CandyMagicOne& magic, int row, int col, bool mo
 
 /// True when this was the second pick, and the two have been swapped.
 bool PanelGame::pick_for_exchange(CellPoint point) {
+    // A cell without a frame is no pick, but is left from a drag that came to nothing.
+    if (selected_frames.empty()) selected_points.clear();
+
     const CandyCell& cell = screen->at(point);
     const bool is_first_pick = selected_points.size() == 1 && selected_points.front() == point;
     if (cell.has_color() && cell.can_move() && !is_first_pick) {
@@ -79,7 +82,6 @@ bool PanelGame::pick_for_exchange(CellPoint point) {
     if (selected_points.size() < 2) return false;
 
     do_exchange(selected_points[0], selected_points[1]);
-    clear_selection();
     return true;
 }
 
@@ -114,6 +116,7 @@ void PanelGame::use_hammer(CellPoint point) {
 }
 
 void PanelGame::spend_booster(CandyMagicOne& magic) {
+    clear_selection();
     screen->helping_magic_gaming.clear();
     of_help_end();
     magic.ib_doing = false;

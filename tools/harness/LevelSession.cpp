@@ -110,7 +110,7 @@ bool LevelSession::isBoardOpen() const {
 }
 
 bool LevelSession::isContinueOffered() const {
-    return g->pub_dialog_count > 0 && (view().is_out_of_moves() || view().is_out_of_time());
+    return g->pub_dialog_count > 0 && (view().is_out_of_moves() || view().ib_time_over_dealt);
 }
 
 void LevelSession::waitForBoard() {
