@@ -4,6 +4,7 @@ from art.ui.boosters import CAPTIONS
 from kit import layout, palette, ui
 
 CELL = 84
+TIMER_NUMBER = (17, -17)
 SWAP_FRAMES = 210
 
 
@@ -49,15 +50,15 @@ def matching():
         ui.text("Swap two neighbours to line up three or more of a kind.", 28, box=(460, 76),
                 at=(0, -114)),
         ui.icon("star", 62, at=(-204, -196)),
-        ui.text("Meet the goals before your moves or your time run out.", 28, box=(400, 76),
+        ui.text("Meet the goals before your moves or your time run out.", 26, box=(400, 76),
                 at=(36, -196)),
     ]
 
 
 def specials():
     def recipe(colour, cells, result, title, sentence):
-        match = [piece(f"f{colour}", 31, at=(-164 + 29 * x, 2 + 29 * y)) for x, y in cells]
-        return [*match, ui.icon("arrow", 30, at=(-74, 2)), piece(result, 78, at=(-16, 2)),
+        match = [piece(f"f{colour}", 31, at=(-166 + 28 * x, 2 + 28 * y)) for x, y in cells]
+        return [*match, ui.icon("arrow", 28, at=(-73, 2)), piece(result, 78, at=(-16, 2)),
                 words(title, sentence, 206, (132, 0))]
 
     corner = ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))
@@ -73,20 +74,25 @@ def specials():
 
 
 def obstacles():
+    def layered(*frames):
+        return ui.group("", [piece(frame, 76) for frame in frames])
+
+    def timer(fruit, moves):
+        number = layout.sprite("", layout.frame("tex/board_tex", f"num{moves}.png"), scale=0.6,
+                               at=TIMER_NUMBER)
+        return ui.group("", [layered(fruit, "bomb_timer_frame"), number])
+
     rows = (
-        (("jelly1", "f2"), ("lock1", "f0"), "Jelly and Chains", "Match the piece that they hold."),
-        (("stone1",), ("chocolate1",), "Stone and Chocolate",
+        (layered("jelly2", "f2"), layered("f1", "lock2"), "Jelly and Chains",
+         "Match the piece that they hold."),
+        (layered("stone1"), layered("chocolate1"), "Stone and Chocolate",
          "Match next to them. Chocolate spreads if left alone!"),
-        (("f12",), ("f13",), "Treats", "Bring them down to an exit."),
-        (("f1", "bomb_timer_frame", "num5"), ("f3", "bomb_timer_frame", "num2"), "Timer Bombs",
+        (layered("f12"), layered("f13"), "Treats", "Bring them down to an exit."),
+        (timer("f0", 9), timer("f3", 2), "Timer Bombs",
          "Match them before they count down to zero."),
     )
-
-    def cell(frames, x):
-        return ui.group("", [piece(frame, 74) for frame in frames], at=(x, 2))
-
     return "Clear the Way", cards([
-        [cell(first, -192), cell(second, -110), words(title, sentence, 296, (86, 0))]
+        [ui.row([first, second], 82, at=(-152, 2)), words(title, sentence, 290, (86, 0))]
         for first, second, title, sentence in rows
     ])
 

@@ -12,6 +12,7 @@ SIZE = 500
 MIDDLE = SIZE / 2
 BULBS = 16
 WEDGES = (palette.PINK, palette.BLUE, palette.YELLOW, palette.PURPLE)
+BUTTON = (340, 96)
 COUNTER = (70, 25)  # Where the game writes the number of the spin, from the button's corner.
 
 
@@ -78,21 +79,22 @@ def wheel(package):
     ], at=(0, 24))
 
 
-def buttons():
-    size = (340, 96)
-    counter = ui.plate((104, 40), at=(COUNTER[0] - size[0] / 2, COUNTER[1] - size[1] / 2))
-    return ui.group("", [
-        ui.button("button_spin", "Free spin!", size=size),
-        ui.button("button_spin_buy", colour="orange", size=size, children=[
-            ui.label("Spin", 34, edge=palette.edge_of(palette.ORANGE), at=(counter["position"][0], 20)),
-            counter, ui.icon("coin", 54, at=(4, 6)),
-            ui.number("lable_price_tiger", 10, 44, at=(86, 3)),
-        ]),
-    ], at=(0, -270))
+def paid_button():
+    """A strip under it, for the counter, belongs to the button."""
+    strip = 26
+    button = ui.button("button_spin_buy", "Spin", "orange", BUTTON, price=190,
+                       price_name="lable_price_tiger", at=(0, -strip / 2))
+    return button | {"size": (BUTTON[0], BUTTON[1] + strip), "children": [
+        ui.group("", button["children"], at=(0, strip)),
+        ui.plate((100, 40), at=COUNTER),
+        ui.text("One free every 2 hours", 22, box=(220, 30), at=(232, 15)),
+    ]}
 
 
 def build(package):
     ui.dialog(package, "csb_ui_dialog/dialog_tiger.csb", ui.frame("Lucky Wheel", 800, [
-        wheel(package), buttons(),
-        ui.text("A free spin every two hours.", 24, box=(420, 32), at=(0, -336)),
+        wheel(package),
+        ui.group("", [ui.button("button_spin", "Free spin!", size=BUTTON)], at=(0, -282),
+                 loop=ui.pulse()),
+        ui.group("", [paid_button()], at=(0, -270)),
     ]))

@@ -5,31 +5,30 @@ from kit import layout, palette, ui
 # Coins and lives for each day, as `CandyMagic` grants them.
 DAYS = ((0, 2), (2, 2), (3, 3), (3, 6), (3, 9), (4, 12), (5, 15))
 PLACES = [(x, y) for y in (186, 26) for x in (-164, 0, 164)] + [(0, -134)]
-CARD = (158, 154)
+CARD = (154, 150)
 VIP_BONUS = 30
 
 
-def day_face(index):
+def day_face(index, at):
     coins, lives = DAYS[index]
-    goods = [ui.reward(which, amount, 56) for which, amount in (("coin", coins), ("heart", lives))
+    goods = [ui.reward(which, amount, 58) for which, amount in (("coin", coins), ("heart", lives))
              if amount]
-    return [ui.heading(f"Day {index + 1}", 28, at=(0, 46)), ui.row(goods, 68, at=(0, -8))]
-
-
-def tick():
-    return ui.icon("tick", 44, at=(56, 52))
+    return ui.group(f"day_goods{index}", [ui.heading(f"Day {index + 1}", 27, at=(0, 46)),
+                                          ui.row(goods, 68, at=(0, -8))], at=at)
 
 
 def calendar():
     """The game fades the cards up to today's. That uncovers a ticked hollow under each, and the
-    golden frame that it moves over today's hollow."""
+    golden frame that it moves over today's hollow. The goods lie on top, so they stay readable."""
     days = list(enumerate(PLACES))
+    today = ui.card((172, 168), [ui.rays(160)], "gold")
     return ui.frame("Daily Reward", 780, [
-        *(ui.well((150, 146), [tick()], at=at) for _, at in days),
-        ui.card(CARD, [ui.rays(150)], "gold", "node_checked_frame", at=PLACES[0]),
-        *(ui.group("", day_face(day), at=at) for day, at in days),
-        *(ui.card(CARD, day_face(day), name=f"daily_award{day}", at=at) for day, at in days),
-        ui.group("node_checked", [tick() | {"loop": ui.pulse(0.2).content()}], at=PLACES[0]),
+        *(ui.well((146, 142), [ui.icon("tick", 32, at=(54, 46))], at=at) for at in PLACES),
+        ui.group("node_checked_frame", [ui.rays(290), today], at=PLACES[0]),
+        *(ui.card(CARD, name=f"daily_award{day}", at=at) for day, at in days),
+        *(day_face(day, at) for day, at in days),
+        ui.group("node_checked", [ui.icon("tick", 52, at=(64, 62), loop=ui.pulse(0.2))],
+                 at=PLACES[0]),
         ui.icon("gift_pink", 112, at=(-164, -134), loop=ui.sway()),
         ui.icon("gift_blue", 112, at=(164, -134), loop=ui.sway(-5)),
         ui.group("", [ui.button("button_get_it", "Collect")], at=(0, -278), loop=ui.pulse()),

@@ -5,7 +5,7 @@ from kit import palette, ui
 
 TASK_COINS = 10
 
-# Picture, task, and the goal where the game shows no number for it. The amounts are `CandyTask`'s.
+# Picture, task, and `CandyTask`'s goal where the game hides its own number for it.
 TASKS = (
     ("crown", "Win levels", None),
     ("strawberry", "Play levels", None),
@@ -15,14 +15,13 @@ TASKS = (
 BOOSTER_TASK = 2
 
 # The game lines up a star gift's goods from x 500 to 1020 at y 290, too wide for a page.
-GIFT_ROW_SCALE = 0.78
-GIFT_ROW_Y = -124
-GIFT_ORIGIN = (760, 290 - GIFT_ROW_Y / GIFT_ROW_SCALE)
+GIFT_ROW_MIDDLE = (760, 290)
+GIFT_ROW_SCALE = 0.8
 
 
 def progress(real, target, at):
-    return ui.plate((230, 60), [real | {"position": (-52, -2)}, ui.label("/", 34, at=(0, 2)),
-                                target | {"position": (52, -2)}], at=at)
+    return ui.plate((250, 60), [real | {"position": (-58, -2)}, ui.label("/", 34, at=(0, 2)),
+                                target | {"position": (58, -2)}], at=at)
 
 
 def collect(at, otherwise):
@@ -57,11 +56,10 @@ def daily_task():
 
 def star_gift():
     next_gift = ui.group("node_next_gift", [
-        ui.icon("gift_purple", 160, at=(0, 150), loop=ui.sway()),
-        progress(ui.number("label_real", 0), ui.number("label_target", 0), (16, 20)),
-        ui.icon("star", 78, at=(-118, 24)),
-        ui.text("Inside this gift:", 28, box=(400, 40), at=(0, -44)),
-        ui.well((500, 104), at=(0, GIFT_ROW_Y)),
+        ui.icon("gift_purple", 160, at=(0, 156), loop=ui.sway()),
+        ui.well((500, 124)),
+        progress(ui.number("label_real", 0), ui.number("label_target", 0), (20, -126)),
+        ui.icon("star", 78, at=(-126, -122)),
         ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)
     stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
@@ -91,5 +89,5 @@ def thanks():
 def build(package):
     ui.dialog(package, "csb_ui_dialog/dialog_login_dailytask.csb", daily_task())
     ui.dialog(package, "csb_ui_dialog/dialog_login_stargiftbag.csb", star_gift(),
-              origin=GIFT_ORIGIN, added_scale=GIFT_ROW_SCALE)
+              origin=GIFT_ROW_MIDDLE, added_scale=GIFT_ROW_SCALE)
     ui.dialog(package, "csb_ui_dialog/dialog_thanks.csb", thanks())

@@ -1,5 +1,7 @@
 #include "dialog/DialogStarGift.h"
 
+#include <algorithm>
+
 #include "dialog/Goods.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/progress/CandyManager.h"
@@ -35,6 +37,22 @@ engine::Node* add_amount(engine::Node* panel, float x, long amount) {
     return PUI::of_create_number("", panel, x, kY, kScale, kZ, PF::tostring(amount));
 }
 
+/// The layout has room for the longest row. This centres and enlarges a shorter one, by moving the
+/// whole panel one way and the artwork in it the other.
+void fit_to_row(engine::Node* panel, float last_x) {
+    constexpr float kLongestRow = 620;
+    constexpr float kItemWidth = 100;
+    constexpr float kLargestZoom = 1.7f;
+    const float middle = (kCoinsX + last_x) / 2;
+    const float zoom = std::min(kLongestRow / (last_x - kCoinsX + kItemWidth), kLargestZoom);
+
+    panel->setAnchor({middle / panel->contentSize().width, panel->anchor().y});
+    panel->parent()->setScale(panel->parent()->scaleX() * zoom);
+    engine::Node* const artwork = panel->children().front();
+    artwork->setPosition(middle, kPictureY);
+    artwork->setScale(1 / zoom);
+}
+
 /// Null when all are taken.
 Gift* next_gift() {
     const int index = g->pub_task->of_get_star_gift_index(g->pub_stage->of_get_star_count_all());
@@ -62,6 +80,7 @@ void DialogStarGift::of_init_ui() {
     if (!gift) return;
     require("node_all_taken")->setVisible(false);
     require("node_next_gift")->setVisible(true);
+    require<engine::Label>("label_get_it")->setText("Collect");
 
     const int stars = g->pub_stage->of_get_star_count_all();
     show_number("label_target", gift->pub_stars);
@@ -83,6 +102,7 @@ void DialogStarGift::of_init_ui_gifts(engine::Node* panel, const Gift& gift) {
         PUI::of_create_sprite_by_position_frame(panel, x, kPictureY, booster.frame, kPictureZ);
         add_amount(panel, x + kBoosterAmountOffset, gift.*booster.amount);
     }
+    fit_to_row(panel, x);
 }
 
 void DialogStarGift::on_get_it() {
