@@ -15,8 +15,8 @@ def piece(frame, size, name="", **options):
 
 def words(title, sentence, width, at):
     """A heading over a sentence, on a card."""
-    return ui.group("", [ui.heading(title, 27, at=(0, 27)),
-                         ui.text(sentence, 23, box=(width, 56), at=(0, -17))], at=at)
+    return ui.group("", [ui.heading(title, 27, at=(0, 30)),
+                         ui.text(sentence, 23, box=(width, 56), at=(0, -13))], at=at)
 
 
 def cards(rows, height=114):
@@ -84,7 +84,7 @@ def obstacles():
 
     rows = (
         (layered("jelly2", "f2"), layered("f1", "lock2"), "Jelly and Chains",
-         "Match the piece that they hold."),
+         "Match the piece inside."),
         (layered("stone1"), layered("chocolate1"), "Stone and Chocolate",
          "Match next to them. Chocolate spreads if left alone!"),
         (layered("f12"), layered("f13"), "Treats", "Bring them down to an exit."),

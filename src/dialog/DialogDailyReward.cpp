@@ -4,7 +4,7 @@
 
 #include "Common/Data/UserDataKv.h"
 #include "dialog/DialogBuyCoin1.h"
-#include "dialog/Goods.h"
+#include "dialog/GiftBundle.h"
 #include "dialog/UiGiftVip.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -22,10 +22,9 @@ constexpr int kCalendarZ = 9;
 constexpr int kReachedDayOpacity = 120;
 constexpr float kFollowUpSeconds = 0.5f;
 
-constexpr const char* kOwnsVipKey = "GiftVipConsumed";
 constexpr const char* kBonusesPaidKey = "EnterWorldMapCount";
 constexpr int kVipBonuses = 6;
-constexpr Goods kVipBonus{.coins = 30};
+constexpr GiftBundle kVipBonus{.coins = 30};
 
 constexpr const char* kNoticeLayout = "csb_ui_dialog/daily6.csb";
 constexpr float kNoticeScale = 0.8f;
@@ -82,7 +81,7 @@ void DialogDailyReward::on_ereryday_sign_do(Node* panel, bool take) {
 }
 
 void DialogDailyReward::follow_up(Node* panel) {
-    if (UserDataKv::GetInstance()->GetString(kOwnsVipKey) == "true") {
+    if (gifts::isTaken(gifts::kVipTaken)) {
         pay_vip_bonus();
     } else {
         UiBaseWindow::CreateAndShow<UiGiftVip>();
@@ -102,7 +101,7 @@ void DialogDailyReward::pay_vip_bonus() {
     }
     // After the last bonus the VIP gift is on offer again.
     if (paid == kVipBonuses) {
-        user_data.SetString(kOwnsVipKey, "false");
+        user_data.SetString(gifts::kVipTaken, "false");
         user_data.SetInt(kBonusesPaidKey, 0);
         user_data.Save();
     }

@@ -1,10 +1,11 @@
 #include "dialog/DialogDailyTask.h"
 
+#include "dialog/GiftBundle.h"
 #include "model/progress/CandyManager.h"
 
 namespace {
 
-constexpr int kRewardCoins = 10;
+constexpr GiftBundle kReward{.coins = 10};
 
 struct TaskKind {
     /// Ends the names of its nodes in the layout.
@@ -58,8 +59,7 @@ void DialogDailyTask::of_init_ui() {
 }
 
 void DialogDailyTask::on_get_it() {
-    g->pub_magic->pub_money1 += kRewardCoins;
-    g->pub_magic->of_save();
+    kReward.grant();
     g->pub_task->today_have_award = true;
     g->pub_task->of_save();
     on_exit();

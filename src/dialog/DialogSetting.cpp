@@ -16,12 +16,13 @@ constexpr float kLoginSeconds = 1;
 void DialogSetting::of_init_ui() {
     open_animated_layout("csb_ui_dialog/dialog_setting.csb");
     bind("button_close", &DialogSetting::on_close);
-    bind("button_leaderboard", &DialogSetting::on_leaderboard);
-    bind("button_help", &DialogSetting::on_help);
+    button_leaderboard = bind("button_leaderboard", &DialogSetting::on_leaderboard);
+    button_help = bind("button_help", &DialogSetting::on_help);
     bind_switches();
-    bind("button_rate", &DialogSetting::on_rate);
-    bind("button_facebook_login", &DialogSetting::on_facebook_login);
-    bind("button_facebook_login_coin", &DialogSetting::on_facebook_login);
+    button_rate = bind("button_rate", &DialogSetting::on_rate);
+    button_facebook_login = bind("button_facebook_login", &DialogSetting::on_facebook_login);
+    button_facebook_login_coin =
+        bind("button_facebook_login_coin", &DialogSetting::on_facebook_login);
     button_facebook_logout = bind("button_facebook_logout", &DialogSetting::on_facebook_logout);
 
     of_set_ms_button();

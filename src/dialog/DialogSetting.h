@@ -21,5 +21,10 @@ private:
 
     void change_login(PlatOp request);
 
+    engine::Button* button_help = nullptr;
+    engine::Button* button_leaderboard = nullptr;
+    engine::Button* button_rate = nullptr;
+    engine::Button* button_facebook_login = nullptr;
+    engine::Button* button_facebook_login_coin = nullptr;
     engine::Button* button_facebook_logout = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialog/Goods.h"
+#include "dialog/GiftBundle.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/progress/CandyManager.h"
 #include "services/PF.h"
@@ -59,7 +59,7 @@ Gift* next_gift() {
     return index < 0 ? nullptr : &g->pub_task->pub_star_gifts[index];
 }
 
-Goods goods_of(const Gift& gift) {
+GiftBundle goods_of(const Gift& gift) {
     return {.coins = gift.pub_coins,
             .hammer = gift.pub_hammer,
             .exchange = gift.pub_exchange,

@@ -1,11 +1,11 @@
 #include "dialog/DialogThanks.h"
 
-#include "dialog/Goods.h"
+#include "dialog/GiftBundle.h"
 #include "model/progress/CandyManager.h"
 
 namespace {
 
-constexpr Goods kPresent{.hammer = 1, .exchange = 1, .reset = 1, .cross = 1, .same = 1};
+constexpr GiftBundle kPresent{.hammer = 1, .exchange = 1, .reset = 1, .cross = 1, .same = 1};
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialog/DialogBuyCoin1.h"
-#include "dialog/Goods.h"
+#include "dialog/GiftBundle.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/progress/CandyManager.h"
@@ -184,13 +184,13 @@ void DialogTiger::end_show() {
 }
 
 void DialogTiger::grant(const TigerOne& prize) {
-    const Goods goods{.coins = prize.pub_money1,
-                      .lives = prize.pub_life,
-                      .hammer = prize.pub_hammer,
-                      .exchange = prize.pub_exchange,
-                      .reset = prize.pub_reset,
-                      .cross = prize.pub_cross,
-                      .same = prize.pub_same};
+    const GiftBundle goods{.coins = prize.pub_money1,
+                           .lives = prize.pub_life,
+                           .hammer = prize.pub_hammer,
+                           .exchange = prize.pub_exchange,
+                           .reset = prize.pub_reset,
+                           .cross = prize.pub_cross,
+                           .same = prize.pub_same};
     goods.add_to_wallet();
     g->pub_magic->of_cal_life();
     g->pub_magic->of_save();

@@ -16,13 +16,13 @@ public:
         std::string is_tex;
         long pub_weight_pool;    ///< Its copies in the pool from which the wheel is drawn.
         long pub_weight_target;  ///< How likely the wheel is to stop on a slot that holds it.
-        int pub_life;
-        int pub_money1;
-        int pub_hammer;
-        int pub_cross;
-        int pub_exchange;
-        int pub_same;
-        int pub_reset;
+        long pub_life;
+        long pub_money1;
+        long pub_hammer;
+        long pub_cross;
+        long pub_exchange;
+        long pub_same;
+        long pub_reset;
         /// Its picture on the wheel.
         engine::Sprite* sprite = nullptr;
 

@@ -3,7 +3,7 @@
 #include "Common/Data/UserDataKv.h"
 #include "model/progress/CandyManager.h"
 
-void GiftBundle::grant() const {
+void GiftBundle::add_to_wallet() const {
     CandyMagic& wallet = *g->pub_magic;
     wallet.pub_money1 += coins;
     wallet.pub_life += lives;
@@ -12,7 +12,11 @@ void GiftBundle::grant() const {
     wallet.of_get_magic("reset").pub_count += reset;
     wallet.of_get_magic("cross").pub_count += cross;
     wallet.of_get_magic("same").pub_count += same;
-    wallet.of_save();
+}
+
+void GiftBundle::grant() const {
+    add_to_wallet();
+    g->pub_magic->of_save();
 }
 
 bool gifts::isTaken(const char* flag) {

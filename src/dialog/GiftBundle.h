@@ -1,16 +1,18 @@
 #pragma once
 
-/// What a gift adds to the wallet.
+/// What a gift, a pack or a prize adds to the wallet.
 struct GiftBundle {
-    int coins = 0;
-    int lives = 0;
-    int hammer = 0;
-    int exchange = 0;
-    int reset = 0;
-    int cross = 0;
-    int same = 0;
+    long coins = 0;
+    long lives = 0;
+    long hammer = 0;
+    long exchange = 0;
+    long reset = 0;
+    long cross = 0;
+    long same = 0;
 
-    /// Adds the goods and saves the wallet. Lives may go above the limit of their regeneration.
+    /// Lives may go above the limit of their regeneration.
+    void add_to_wallet() const;
+    /// Adds the goods and saves the wallet.
     void grant() const;
 };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFile = "config/packs";
 constexpr int kWeekSeconds = 7 * 24 * 60 * 60;
 
-Goods read(const std::string& kind, int index) {
+GiftBundle read(const std::string& kind, int index) {
     const std::string name = kind + "_" + PF::tostring(index);
     const std::string pack = PF::key(PF::read_asset_string(kFile), name);
     if (pack.empty()) engine::reportAssetError(kFile, "it has no pack " + name);
@@ -30,15 +30,15 @@ Goods read(const std::string& kind, int index) {
 
 }  // namespace
 
-Goods coins(int pack) {
+GiftBundle coins(int pack) {
     return read("coins", pack);
 }
 
-Goods lives(int pack) {
+GiftBundle lives(int pack) {
     return read("lives", pack);
 }
 
-Goods discount(int tier) {
+GiftBundle discount(int tier) {
     return read("discount", tier);
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include <gtest/gtest.h>
 
 #include "Common/Data/CfgGeneral.h"
@@ -18,41 +16,11 @@
 #include "engine/ui/Button.h"
 #include "harness/GameSession.h"
 #include "model/progress/CandyManager.h"
+#include "support/SavedGoods.h"
 
 using engine::Node;
 
 namespace {
-
-/// Coins, lives, hammer, exchange, reset, cross and same.
-using Goods = std::array<int, 7>;
-
-Goods savedGoods() {
-    CandyMagic wallet;
-    wallet.of_load();
-    const auto count = [&](const char* name) { return wallet.of_get_magic(name).pub_count; };
-    return {wallet.pub_money1, wallet.pub_life, count("hammer"), count("exchange"),
-            count("reset"),    count("cross"),  count("same")};
-}
-
-Goods gainedSince(const Goods& before) {
-    Goods gained = savedGoods();
-    for (size_t i = 0; i < gained.size(); ++i) gained[i] -= before[i];
-    return gained;
-}
-
-/// Checks that the amounts pictured under `node` are, from left to right, those granted.
-void expectShown(Node* node, const Goods& goods) {
-    std::vector<std::string> shown;
-    NodeTraversal::TraverseAll(node, [&](Node* each) {
-        const auto* const label = dynamic_cast<engine::Label*>(each);
-        if (label && label->text().starts_with("×")) shown.insert(shown.begin(), label->text());
-    });
-    std::vector<std::string> granted;
-    for (const int amount : goods) {
-        if (amount > 0) granted.push_back("×" + std::to_string(amount));
-    }
-    EXPECT_EQ(shown, granted);
-}
 
 bool savedFlag(const std::string& flag) {
     UserDataKv saved;
