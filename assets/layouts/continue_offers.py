@@ -7,20 +7,27 @@ SECONDS = ("clock", "+20", "seconds")
 
 
 def _prize(emblem, amount, unit, name="", **options):
-    return ui.card((214, 270), [
-        ui.rays(200, at=(0, 50)),
+    return ui.card((190, 270), [
+        ui.rays(180, at=(0, 50)),
         ui.icon(emblem, 116, at=(0, 50), loop=ui.sway()),
         ui.label(amount, 60, at=(0, -44)),
         ui.heading(unit, 32, at=(0, -96)),
     ], "gold", name, **options)
 
 
+def _portrait(**options):
+    """The game stands the crying girl at "role_loc". She has no legs, so a window cuts her off."""
+    girl = layout.node("role_loc", at=(133, -46), scale=1.16)
+    window = layout.panel("", size=(266, 250), at=(-133, -125), clips=True, children=[girl])
+    return ui.card((278, 270), [window], "blue", **options)
+
+
 def _for_coins(package, file, title, prize):
     go_on = ui.button("button_goon", "Play on", "green", (420, 108), price=30,
                       price_name="label_coins")
     ui.dialog(package, file, ui.frame(title, 690, [
-        layout.node("role_loc", at=(-122, -86)),
-        _prize(*prize, at=(122, 52)),
+        _portrait(at=(-102, 52)),
+        _prize(*prize, at=(146, 52)),
         ui.text("Don't give up now!", 32, box=(480, 44), at=(0, -126)),
         ui.group("", [go_on], at=(0, -220), loop=ui.pulse(0.03)),
     ], colour="blue"))

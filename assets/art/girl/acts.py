@@ -107,9 +107,12 @@ def grieve(girl):
     (girl.act("shangxin", (0, AT_EASE), (0.25, downcast), (0.6, downcast.but(mouth="wavy")),
               (0.85, downcast.but(tilt=0, rise=-1)), (1.1, WEEPING))
      .wear("tears", (0.9, 0), (1.1, 255)))
+    weep(girl, "shangxin2")
 
+
+def weep(girl, name):
     sob = WEEPING.but(left=CLASPED, rise=-1, tilt=4, pigtails=-2)
-    (girl.act("shangxin2", (0, WEEPING), *alternating(sob, sob.but(rise=-6), 0.2, 0.15, 4),
+    (girl.act(name, (0, WEEPING), *alternating(sob, sob.but(rise=-6), 0.2, 0.15, 4),
               *alternating(sob.mirrored(), sob.mirrored().but(rise=-6), 0.9, 0.15, 4), (1.6, WEEPING))
      .wear("tears", (0, 255))
      .signs_both_sides("drop", (0.1, 0.8), (48, 88), (116, 52), 1, -70)
@@ -133,3 +136,8 @@ def build(package):
     for add in (idle, worry, laugh, shake_head, marvel, cheer, grieve, take_fright):
         add(girl)
     girl.skeleton.write(package, "spine/js_640")
+
+    # The continue offers show her from a file of their own.
+    crying = Rig()
+    weep(crying, "ku")
+    crying.skeleton.write(package, "orvelane/animation/role/girl/girl_ku")
