@@ -6,8 +6,8 @@ as the frame "lesson_NAME.png".
 
 from PIL import ImageDraw, ImageFont
 
-from art.board import fixtures, layers, obstacles, specials
-from art.board.paint import line, picture, solid, tile
+from art.board import bug, fixtures, layers, obstacles, specials
+from art.board.paint import line, moved, picture, solid, tile
 from art.ui import props
 from art.ui.boosters import BOOSTERS
 from kit import drawing
@@ -35,7 +35,7 @@ GUIDED = {
     "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then two\nneighbours. No match is needed!"),
     "reset_booster": ("reset_booster gives f3 f0 f4", "No good move? Tap the booster\nbelow to shuffle the fruit."),
     "cross_booster": ("cross_booster gives row0 col0", "Tap the booster below, then a cell\nto clear its row and column."),
-    "same_booster": ("same_booster gives same", "Tap the wand below, then a fruit\nto make it a rainbow sweet."),
+    "same_booster": ("same_booster gives f4 f4 f4", "Tap the wand below, then a fruit\nto clear all of its colour."),
 }
 
 SHOWN = {
@@ -46,10 +46,10 @@ SHOWN = {
     "lock": ("f2/lock1 f2 f2 gives f2", "A locked fruit cannot move.\nMatch it to set it free."),
     "time": ("clock", "Make as many moves as you like,\nbut beat the clock!"),
     "wall": ("f0 map_bar_d0 f3", "Fruit cannot be swapped\nor fall through a wall."),
-    "portal": ("f4/map_gate0 gives f4/map_gate6", "What falls into one portal\ncomes out of another."),
+    "portal": ("f4/gate_below gives f4/gate_above", "What falls into one portal\ncomes out of another."),
     "fish": ("fish1 f1 f1 gives cell/jelly1", "Match a fish and it swims off\nto bite a piece. It loves jelly!"),
     "move_stone": ("move_stone2 gives move_stone1", "Boulders fall and stop stripes.\nMatch next to them."),
-    "oil": ("f0/oil2 gives f0/oil1 gives f0", "Oil holds a fruit fast.\nMatch next to it to wash it off."),
+    "oil": ("f0/oil2 gives f0/oil1 gives f0", "Oil keeps a fruit from moving.\nMatch next to it to wash it off."),
     "moves": ("f3/add5moves f3 f3", "Match a fruit with this badge\nfor five more moves."),
     "road": ("map_road_bar/f0 map_road_bar map_road_bar/f2", "After each move the belt\ncarries its fruit one step on."),
     "oil_stone": ("f1 f1 f1 stone_oil", "An oil stone blocks the way.\nOne match next to it breaks it."),
@@ -57,13 +57,13 @@ SHOWN = {
     "timer": ("f4/bomb_timer_frame f4 f4", "Match a timer bomb before\nit counts down to zero!"),
     "egg": ("egg2 f2 f2 gives bomb0", "Match an egg to hatch it.\nNot every surprise is a nice one!"),
     "pie_bomb": ("cake gives bomb2", "Hit each quarter of the cake twice\nand it blasts the whole board."),
-    "cannon": ("map_canon gives f12 move_stone1", "Every few moves a cannon\ndrops its load on the board."),
+    "cannon": ("map_canon gives f12 move_stone1", "Now and then a cannon\ndrops its load on the board."),
     "seconds": ("f1/add5seconds f1 f1 gives clock", "Match a fruit with this badge\nfor five more seconds."),
     "luck": ("luck3 f3 f3 gives row0", "Match a lucky piece\nfor a special or for coins."),
     "chocolate": ("chocolate1 gives chocolate1 chocolate1", "Match next to the chocolate,\nor it spreads!"),
     "chocolate_source": ("map_chocolate/map_chocolate_twist gives chocolate1", "A fountain cannot be broken.\nIt keeps making chocolate."),
     "block": ("pie f0 f0 f0", "Match each slice's own colour\nnext to it to finish the pie."),
-    "bug": ("move_stone_bug", "Bugs climb after every move. Clear\nthe fruit below to keep them down!"),
+    "bug": ("bug", "Bugs climb after every move. Clear\nthe fruit below to keep them down!"),
     "wind": ("wind_broken/wind", "A whirlwind moves every turn.\nStripes and bombs blow it away."),
 }
 
@@ -86,12 +86,14 @@ def _grid(fruit, places):
 def _icons():
     drawings = specials.drawings() | obstacles.drawings() | layers.drawings() | SIGNS
     drawings |= {"cell": solid(tile(4, 16), "#6a5a9a"), "cake": obstacles.cake(3),
-                 "pie": obstacles.whole_pie()}
+                 "pie": obstacles.whole_pie(), "bug": moved(bug.head() + bug.eyes(), 64, 74, 1.6)}
     wanted = {name for strip, _ in (GUIDED | SHOWN).values()
               for name in strip.replace("/", " ").split()}
     icons = {name: picture(drawings[name]) for name in wanted & drawings.keys()}
     icons |= {name.removesuffix(".png"): image for name, image in fixtures.frames().items()}
     icons |= {f"{name}_booster": props.draw(body, 128) for name, body in BOOSTERS.items()}
+    for name, y in ("gate_above", 16), ("gate_below", 112):
+        icons[name] = drawing.placed(drawing.blank(128, 128), icons["map_gate0"], 64, y)
     icons["clock"] = drawing.emoji("⏰", 128)
     icons["corner"] = _grid(icons["f0"], [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)])
     icons["five"] = _grid(icons["f2"], [(column, 0) for column in range(5)])
