@@ -200,6 +200,7 @@ void PanelGame::do_clear_break_eggs(const std::vector<CellPoint>& eggs,
             g->pub_magic->of_save();
             effect_game->of_play_add_coin(kCoinPicture, point.row, point.col, gift.coin);
             gift.symbol = SymbolKind::empty;
+            gift.oil = 0;  // Its picture would stay behind, over whatever falls in.
         }
         hatch(point, gift);
     }
