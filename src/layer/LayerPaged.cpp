@@ -25,11 +25,10 @@ Sprite* add_holder(Node* parent, std::string_view file, int z) {
 }  // namespace
 
 bool LayerPaged::init() {
-    Sprite* const background =
-        sure::fitted(this, {{}, g->pub_visible_size}, style.background, style.background_z);
-    const Size picture = background->contentSize();
-    node_screen = PUI::of_place(Node::create(), background, 0, 0, 0);
-    node_screen->setScale(picture.width / kPageWidth, picture.height / kPageHeight);
+    const Size screen = g->pub_visible_size;
+    PUI::of_create_sprite_by_rect(this, {{}, screen}, style.background, style.background_z);
+    node_screen = PUI::of_place(Node::create(), this, 0, 0, style.background_z);
+    node_screen->setScale(screen.width / kPageWidth, screen.height / kPageHeight);
 
     sprite_strip = add_holder(node_screen, "pic/pic_480_800.png", style.strip_z);
     sprite_points = add_holder(node_screen, "pic/pic_128.png", kDotsZ);

@@ -26,10 +26,10 @@ private:
         float scale;
         float kerning;
     };
-    static constexpr Digits kLevelDigits{"select_number_level", 1.6f, -3};
-    static constexpr Digits kPriceDigits{"select_number_coin", 1.6f, -2};
+    static constexpr Digits kLevelDigits{"select_number_level", 1.6f, -5};
+    static constexpr Digits kPriceDigits{"select_number_coin", 1.9f, -3.5f};
     static constexpr Digits kGoalDigits{"target_dialog_number_target", 1.4f, -4};
-    static constexpr Digits kScoreDigits{"up_number_moves", 0.55f, -8};
+    static constexpr Digits kScoreDigits{"up_number_moves", 0.55f, -10};
 
     PanelSelect(engine::Node* parent, int z, PanelSelectListener* listener);
 

@@ -98,7 +98,7 @@ TEST_F(LevelSelectScreens, MapLeadsThroughAGroupsGridIntoALevel) {
     tapAndWait({182, 163});
     tapAndWait({187, 590});
     EXPECT_TRUE(game.find<LayerGame>());
-    EXPECT_EQ(g->pub_level, 2);
+    EXPECT_EQ(g->pub_level, 18) << "the grid opens on its second page";
 }
 
 TEST_F(LevelSelectScreens, MapCentresTheNewestGroupAndScrollsWithinItsPicture) {

@@ -9,7 +9,7 @@ from art.ui.paint import disc, gloss, oval, puffy
 from kit import drawing, lettering
 from kit.palette import BERRY, BLUE, DUSK, GREEN, GREY, ORANGE, PURPLE, RED
 
-# The game stretches the selection panel to 480 x 900, so it is drawn in that shape and then squashed.
+# The game stretches the selection panel to 480 x 900, so it is drawn so and then squashed.
 SELECT = (656, 830)
 SELECT_DRAWN = (656, 1230)
 HELP = (579, 281)
@@ -34,7 +34,7 @@ def select_panel():
     saucer = drawing.fitted(surfaces.saucer(), 106, 106)
     drawn = composed(
         drawing.blank(*SELECT_DRAWN), (pieces.frame(580, 930), middle, 580), *fruit,
-        (pieces.ribbon(PURPLE, "Level", 50, -66), middle, title + 10),
+        (pieces.ribbon(PURPLE, "Level", 50, -76), middle, title + 10),
         (drawing.lettering("Your goals", 34, BERRY, width=0), middle, 294),
         (pieces.well(490, 156), middle, 400),
         (drawing.lettering("Take boosters along", 34, BERRY, width=0), middle, 696),

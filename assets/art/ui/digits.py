@@ -12,14 +12,13 @@ STRIPS = {
     "number/number_price": (26, 33, GOLDEN, -5),
     "number/number_text": (33, 35, PLAIN),
     "number/up_number_level": (13, 16, PLAIN),
-    "number/up_number_moves": (43, 52, GOLDEN),
+    "number/up_number_moves": (43, 52, PLAIN),
     "number/up_number_score": (15, 18, PLAIN),
     "number/up_number_target": (12, 15, PLAIN),
     "number/up_number_time": (20, 27, PLAIN),
     "number/down_number_magic_count": (19, 21, PLAIN),
-    "number/target_dialog_number_target": (18, 21, PLAIN),
     "number/select_number_level": (25, 29, GOLDEN),
-    "number/select_number_coin": (12, 13, GOLDEN),
+    "number/select_number_coin": (12, 13, PLAIN),
     "number/number_stage_a_group": (12, 13, PLAIN),
     "number/number_target_level": (25, 30, GOLDEN),
     "number/number_finish_best": (14, 18, GOLDEN),
@@ -47,5 +46,8 @@ STRIPS = {
 def build(package):
     for name, form in STRIPS.items():
         package.picture(f"{name}.png", lettering.strip(DIGITS, *form))
+    # The game writes ":" before the amount of a goal, which reads best as a times sign.
+    package.picture("number/target_dialog_number_target.png",
+                    lettering.strip(DIGITS.replace(":", "×"), 18, 21))
     package.picture("pic_number/number_score_adding.png",
                     lettering.strip(SIGNS_AND_DIGITS, 22, 32, GOLDEN))
