@@ -1,7 +1,7 @@
 """The daily task, the star gifts and the thank-you present."""
 
 from art.ui.boosters import BOOSTERS
-from kit import palette, ui
+from kit import layout, palette, ui
 
 TASK_COINS = 10
 
@@ -68,7 +68,8 @@ def star_gift():
         *stars, ui.heading("You have them all!", 42, at=(0, -10)),
         ui.text("Every star gift is yours.\nWell played!", box=(440, 100), at=(0, -100)),
     ])
-    caption = ui.label("Hooray!", 42, "label_get_it", edge=palette.edge_of(palette.GREEN), at=(0, 7))
+    caption = ui.label("Hooray!", 42, "label_get_it", edge=palette.edge_of(palette.GREEN),
+                       at=(0, 7))
     return ui.frame("Star Gifts", 700, [
         ui.rays(290, at=(0, 146)), next_gift, all_taken,
         ui.button("button_get_it", size=(320, 100), children=[caption], at=(0, -240)),
@@ -86,8 +87,16 @@ def thanks():
     ], close=None, colour="pink")
 
 
+def write_thanks(package):
+    """Its backdrop is outside the panel, which the game hides while the gift box opens."""
+    pieces = ui.group("", [ui.backdrop(), ui.group(ui.PANEL, [thanks()])], at=ui.MIDDLE)
+    opening = layout.Timeline(40).track(ui.PANEL, "scale", (0, 0.6), (20, 1, "back_out"))
+    layout.write(package, "csb_ui_dialog/dialog_thanks.csb",
+                 layout.node("", size=ui.SCREEN, children=[pieces]), opening)
+
+
 def build(package):
     ui.dialog(package, "csb_ui_dialog/dialog_login_dailytask.csb", daily_task())
     ui.dialog(package, "csb_ui_dialog/dialog_login_stargiftbag.csb", star_gift(),
               origin=GIFT_ROW_MIDDLE, added_scale=GIFT_ROW_SCALE)
-    ui.dialog(package, "csb_ui_dialog/dialog_thanks.csb", thanks())
+    write_thanks(package)

@@ -140,7 +140,7 @@ TEST(Thanks, GivesOneOfEachBoosterAndLeavesAfterItsShow) {
     game.tapNamed("button_get_it");
     EXPECT_EQ(gainedSince(before), present);
     game.run(3.8);
-    EXPECT_TRUE(game.find<engine::Skeleton>());
+    EXPECT_TRUE(game.find<engine::Skeleton>() && game.shows("sprite_dialog_back"));
     game.run(0.2);
     EXPECT_TRUE(game.isBare());
     EXPECT_EQ(game.reports, (DialogStage::Reports{{nullptr, DialogAction::thanks_getit}}));
