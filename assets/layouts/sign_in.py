@@ -21,10 +21,9 @@ def calendar():
     """The game fades the cards up to today's. That uncovers a ticked hollow under each, and the
     golden frame that it moves over today's hollow. The goods lie on top, so they stay readable."""
     days = list(enumerate(PLACES))
-    today = ui.card((172, 168), [ui.rays(160)], "gold")
     return ui.frame("Daily Reward", 780, [
         *(ui.well((146, 142), [ui.icon("tick", 32, at=(54, 46))], at=at) for at in PLACES),
-        ui.group("node_checked_frame", [ui.rays(290), today], at=PLACES[0]),
+        ui.card((172, 168), [ui.rays(160)], "gold", "node_checked_frame", at=PLACES[0]),
         *(ui.card(CARD, name=f"daily_award{day}", at=at) for day, at in days),
         *(day_face(day, at) for day, at in days),
         ui.group("node_checked", [ui.icon("tick", 52, at=(64, 62), loop=ui.pulse(0.2))],
