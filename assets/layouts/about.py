@@ -3,8 +3,8 @@
 from kit import ui
 
 CREDITS = (
-    "Lettering: Cherry Bomb by Satsuyako, Dosis by Impallari Type. Some pictures: Noto Color Emoji "
-    "by Google. All under the SIL Open Font License."
+    "Fonts: Cherry Bomb by its project authors, Dosis by Edgar Tolentino and Pablo Impallari, and "
+    "Noto Color Emoji by Google, all under the SIL Open Font License."
 )
 
 

@@ -14,7 +14,7 @@ CHEAP = {"coin": 50, "heart": 10}
 # File, title, ribbon, picture, words and goods.
 WINDOWS = (
     ("sale", "Grand Gift", "pink", "coins_chest", "A little of everything, for coming so far!", SALE),
-    ("vip", "VIP Gift", "purple", "crown", "VIPs also get a bonus at every sign-in.", VIP),
+    ("vip", "VIP Gift", "purple", "crown", "Plus 30 coins on your next six sign-ins.", VIP),
     ("prop", "Booster Gift", "blue", "gift_blue", "These will help you to three stars!", PROP),
     ("play", "Play On!", "pink", "hearts_three", "Out of lives? Have some more on us.", PLAY),
     ("resurgence", "Comeback Gift", "purple", "gift_green", "A hand for your next try!", RESURGENCE),

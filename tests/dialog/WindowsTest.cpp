@@ -3,6 +3,7 @@
 #include "Common/Data/CfgGeneral.h"
 #include "Common/Data/UserDataKv.h"
 #include "Common/Node/NodeTraversal.h"
+#include "dialog/DialogBuyCoin1.h"
 #include "dialog/UiAbout.h"
 #include "dialog/UiGiftCheap.h"
 #include "dialog/UiGiftPlay.h"
@@ -11,11 +12,13 @@
 #include "dialog/UiGiftSale.h"
 #include "dialog/UiGiftShop.h"
 #include "dialog/UiGiftVip.h"
+#include "dialog/UiPropShop.h"
 #include "dialog/UiQuit.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "harness/GameSession.h"
 #include "model/progress/CandyManager.h"
+#include "support/AnalyticsCapture.h"
 #include "support/SavedGoods.h"
 
 using engine::Node;
@@ -44,6 +47,16 @@ protected:
 
     engine::Button* shopButton(const char* panel) {
         return NodeFind::Require<engine::Button>(game.find(panel), "btnBuy");
+    }
+
+    void press(const char* name) {
+        game.tapNamed(name);
+        game.run(0.8);
+    }
+
+    static void setCoins(int coins) {
+        g->pub_magic->pub_money1 = coins;
+        g->pub_magic->of_save();
     }
 
     GameSession game;
@@ -132,6 +145,52 @@ TEST_F(Windows, TheShopHearsOfGiftsTakenElsewhereOnlyWhileItIsShown) {
     game.tapNamed("btnBuy");
     EXPECT_TRUE(savedFlag("GiftCheapConsumed"));
     EXPECT_TRUE(cheap->isEnabled());
+}
+
+TEST_F(Windows, TheBoosterShopSellsThreeAtADiscountOncePerQuestion) {
+    open<UiPropShop>();
+    const std::tuple<const char*, Goods, const char*> shelves[] = {
+        {"Button_12", {-96, 0, 0, 0, 0, 0, 3}, "buy(same, 3, 40)"},
+        {"Button_12_0", {-84, 0, 0, 0, 0, 3, 0}, "buy(cross, 3, 35)"},
+        {"Button_12_0_0", {-84, 0, 0, 0, 3, 0, 0}, "buy(reset, 3, 35)"},
+        {"Button_12_0_0_0", {-72, 0, 0, 3, 0, 0, 0}, "buy(exchange, 3, 30)"},
+        {"Button_12_0_0_0_0", {-72, 0, 3, 0, 0, 0, 0}, "buy(hammer, 3, 30)"},
+    };
+    for (const auto& [button, change, report] : shelves) {
+        SCOPED_TRACE(button);
+        const AnalyticsCapture analytics;
+        setCoins(-change[0]);
+        const Goods before = savedGoods();
+        press(button);
+        EXPECT_FALSE(game.shows("continue"));
+        press("btn_buy");
+        EXPECT_FALSE(game.shows("btn_buy"));
+        press("continue");
+        EXPECT_EQ(gainedSince(before), change);
+        EXPECT_EQ(analytics.calls(), std::vector<std::string>{report});
+    }
+    game.tapNamed("button_close");
+    EXPECT_FALSE(game.shows("Button_12"));
+}
+
+TEST_F(Windows, TheBoosterShopSaysWhatIsMissingAlsoWhenTheCoinsGoAfterTheQuestion) {
+    open<UiPropShop>();
+    setCoins(71);
+    press("Button_12_0_0_0_0");
+    EXPECT_EQ(game.textOf("Text_1_0_0_0_0_0"), "1");
+    press("button_close");
+
+    setCoins(72);
+    press("Button_12_0_0_0_0");
+    setCoins(10);
+    const Goods before = savedGoods();
+    press("btn_buy");
+    EXPECT_EQ(gainedSince(before), Goods{});
+    EXPECT_EQ(game.textOf("Text_1_0_0_0_0_0"), "62");
+
+    press("Button_20");
+    EXPECT_TRUE(game.find<DialogBuyCoin1>());
+    EXPECT_FALSE(game.shows("Button_20"));
 }
 
 TEST_F(Windows, QuittingNeedsItsConfirmation) {
