@@ -1,0 +1,87 @@
+"""The world map's layouts, with their ground, props and clouds."""
+
+from art.world import buildings, clouds, ground, scenery
+from art.world.cutout import Cutout
+from art.world.geography import REGIONS, TOP, WIDTH, survey_ground
+from kit import layout, particles, ui
+
+STRIP = 1020  # The ground is cut into strips of so many pixels,
+OVERLAP = 2  # each reaching under the next, so that no line shows between them.
+CLOUD = "csb_map/cloud.png"
+SNOW = "csb_map/snow.plist"
+
+
+def _ground(package, survey):
+    whole, strips = ground.picture(survey), []
+    for top in range(0, whole.height, STRIP):
+        name = f"csb_map/ground_{top // STRIP}.jpg"
+        package.picture(name, whole.crop((0, top, whole.width,
+                                          min(top + STRIP + OVERLAP, whole.height))))
+        strips.append(layout.sprite("", name, anchor=(0, 1), scale=1 / ground.DENSITY,
+                                    at=(0, TOP - top / ground.DENSITY)))
+    return strips
+
+
+def _sheet(region):
+    return f"csb_map/{region.land.name}"
+
+
+def _prop(region, cutouts, place, moving):
+    cutout, at = cutouts[place.prop], (place.x, place.y + place.lift)
+    picture = layout.frame(_sheet(region), f"{region.land.name}_{place.prop}.png")
+    if not (moving and place.motion):
+        return cutout.sprite(picture, place.scale, at=at)
+    custom = f'Prop(CsbFilePath="csb_map/props/{place.motion}")'
+    return layout.node("", at=at, children=[cutout.sprite(picture, place.scale, custom=custom)])
+
+
+def _props(package, survey):
+    """(region, its cutouts, place) for every prop, from the back to the front."""
+    planter, stock = scenery.Planter(survey), []
+    for region in reversed(REGIONS):
+        cutouts = {name: Cutout.of(prop) for name, prop in region.land.props.items()}
+        package.sheet(_sheet(region), {f"{region.land.name}_{name}.png": cutout.image
+                                       for name, cutout in cutouts.items()})
+        planter.reserve(region, cutouts)
+        stock.append((region, cutouts))
+    return [(region, cutouts, place) for region, cutouts in stock
+            for place in planter.plant(region, cutouts)]
+
+
+def _snowfall(package):
+    """Several small systems, since the game cuts each down to thirty flakes."""
+    particles.write(package, SNOW, ui.picture("twinkle"), total=30, life=(6, 1),
+                    duration=particles.FOREVER, spread=(WIDTH / 2, 200), angle=(-95, 10),
+                    speed=(36, 12), sway=(12, 6), start_size=(14, 5), fade_in=0.15, warm=True)
+    return [layout.particles("", SNOW, at=(WIDTH / 2, y))
+            for y in range(REGIONS[-1].base + 450, TOP, 450)]
+
+
+def _screen(height, scenery_nodes, cloud_nodes):
+    view = layout.scroll_view("scrollview_map", height, size=(WIDTH, min(height, ui.SCREEN[1])), children=[
+        layout.node("node_map", children=scenery_nodes),
+        layout.node("node_cloud", children=cloud_nodes),
+    ])
+    return layout.node("", size=ui.SCREEN, children=[view])
+
+
+def build(package):
+    survey = survey_ground()
+    strips, props = _ground(package, survey), _props(package, survey)
+    for name, motion in scenery.motions().items():
+        layout.write(package, f"csb_map/props/{name}.csb", None, motion.range("Show", 0, motion.content()["frames"]))
+
+    puff = Cutout.of(buildings.cloud())
+    package.picture(CLOUD, puff.image)
+    covers, drifting = [], layout.Timeline()
+    for index, region in list(enumerate(REGIONS))[1:]:
+        covers.append(clouds.cover(f"node_cloud{index}", region,
+                                   lambda *size, **options: puff.sprite(CLOUD, *size, **options)))
+        clouds.drift(drifting, f"node_cloud{index}")
+    layout.write(package, "csb_map/UI_map_cloud_onegroup.csb", None, clouds.lift())
+
+    lively = strips + [_prop(*prop, moving=True) for prop in props] + _snowfall(package)
+    layout.write(package, "csb_map/panel_map.csb", _screen(TOP, lively, covers), drifting)
+    # A small screen does not scroll: the game slides the map to the player's level instead.
+    still = strips + [_prop(*prop, moving=False) for prop in props]
+    layout.write(package, "csb_map/panel_map_little.csb", _screen(0, still, []))

@@ -1,0 +1,103 @@
+"""The first land: orchards, berry fields and a mill."""
+
+from art.ui.paint import box, flat, glint, line, moved, oval, path
+from art.world import buildings, plants
+from art.world.land import Colours, Field, Land, Place, Terrace
+from art.world.paint import (
+    LEAF, WOOD, bead, cord, doorway, figure, footing, patterned, soft, sticker, window,
+)
+from kit.palette import BERRY, CREAM, GOLD, PINK, RED, WHITE, YELLOW, darker
+
+
+def mill():
+    body = path("M-44-2L-28-112H28L44-2Q0 10-44-2Z")
+    bands = line(path("M-50-40Q0-28 50-40M-50-78Q0-66 50-78"), "#f3cf9a", 9)
+    return (footing(110) + patterned(body, CREAM, bands, 8) + doorway(0, 4, 24, 38)
+            + window(0, -62, 8) + soft(path("M-36-108C-36-160 36-160 36-108Q0-98-36-108Z"), RED))
+
+
+def sails():
+    cloth = patterned(box(2, -78, 24, 58, 4), WHITE,
+                      line(path("M0-66H30M0-49H30M0-32H30"), BERRY, 7, 0.85), 3)
+    arm = cloth + cord("M0 0V-80", WOOD, 4)
+    return "".join(moved(arm, turn=turn) for turn in range(45, 405, 90)) + bead(0, 0, 9, GOLD)
+
+
+def berry_house():
+    berry = path("M0-142C52-142 82-100 74-52C68-14 46 4 0 4C-46 4-68-14-74-52C-82-100-52-142 0-142Z")
+    seeds = "".join(oval(x + (y // 22 % 2) * 13, y, 2.4, 4) for x in range(-78, 78, 26)
+                    for y in range(-120, 0, 22))
+    leaf = path("M0 0Q30-16 58 14Q24 24 0 0Z")
+    half = "".join(moved(soft(leaf, LEAF, 4), scale=scale, turn=turn)
+                   for turn, scale in ((-8, 1.05), (38, 0.75)))
+    crown = f'{cord("M0 0Q-2-20 12-28", LEAF, 8)}{half}<g transform="scale(-1 1)">{half}</g>'
+    return (footing(150) + patterned(berry, RED, flat(seeds, "#ffe9a0"), 14) + moved(crown, y=-138)
+            + glint(-48, -96, 12, -60) + doorway(0, 4, 32, 50) + window(-42, -54, 11)
+            + window(42, -54, 11) + window(0, -84, 10))
+
+
+def hive():
+    coils = "".join(soft(box(-half, y, 2 * half, 15, 7.5), GOLD, 4)
+                    for y, half in ((-14, 23), (-25, 24), (-36, 20), (-46, 12)))
+    return footing(50) + coils + flat(oval(0, -8, 6, 7), darker(WOOD, 0.6))
+
+
+def seedling(crop):
+    leaves = oval(-10, -6, 11, 6, 25) + oval(10, -6, 11, 6, -25) + oval(0, -13, 6, 11)
+    return soft(leaves, LEAF, 3) + sticker(crop, 0, -8, 22, 8)
+
+
+def _rows(prop, x, y, across, up):
+    return [Place(prop, x + 42 * column + 10 * row, y + 36 * row)
+            for row in range(up) for column in range(across)]
+
+
+LAND = Land(
+    name="meadow",
+    height=2000,
+    colours=Colours(floor="#9bdf5c", water="#56c8f5", road="#ffeab4", kerb="#d9a45c", bridge=WOOD,
+                    strata=("#c98a4b", "#b0713c", "#c98a4b"), specks=(WHITE, YELLOW, "#ffc4e0")),
+    route=((300, -400), (340, -60), (310, 170), (400, 280), (505, 390), (455, 520), (290, 565),
+           (150, 650), (130, 800), (250, 900), (420, 930), (515, 1060), (470, 1210), (310, 1270),
+           (160, 1340), (140, 1500), (270, 1600), (420, 1640), (440, 1750), (340, 1830)),
+    terraces=(
+        Terrace(((330, 730), (390, 645), (540, 620), (690, 650), (690, 850), (520, 850),
+                 (390, 815)), "#b4ec6c"),
+        Terrace(((-50, 1720), (70, 1690), (200, 1730), (215, 1830), (110, 1890), (-50, 1880)),
+                "#b4ec6c"),
+        Terrace(((470, 130), (540, 70), (690, 70), (690, 260), (560, 240)), "#b4ec6c"),
+    ),
+    fields=(
+        Field(((60, 130), (140, 108), (228, 124), (250, 190), (220, 240), (90, 236)), "#b57a46"),
+        Field(((480, 1400), (560, 1380), (670, 1390), (680, 1510), (570, 1520), (500, 1490)),
+              "#b57a46"),
+    ),
+    ponds=(((70, 1060), (150, 1000), (290, 1010), (350, 1080), (290, 1160), (140, 1170)),),
+    rivers=(((-40, 1150), (120, 1090), (300, 1080), (420, 1100), (520, 1090), (680, 1130)),),
+    props={
+        "cottage": buildings.cottage(CREAM, BERRY), "mill": mill(), "sails": sails(),
+        "berry_house": berry_house(), "hive": hive(), "fence": buildings.fence(),
+        "sign": buildings.signboard("Berry", "Meadow", BERRY, "🍓"),
+        "apple_tree": plants.tree(LEAF, "🍎"), "orange_tree": plants.tree("#3fb04a", "🍊"),
+        "blossom": plants.tree("#ffa6d2", "🍒"), "poplar": plants.poplar("#38ab52"),
+        "bush": plants.bush("#4cb840"), "berry_bush": plants.bush(LEAF, "🍓"),
+        "daisies": plants.flowers(WHITE), "pinks": plants.flowers(PINK),
+        "toadstools": plants.toadstools(RED), "strawberry": seedling("🍓"), "melon": seedling("🍈"),
+        "duck": sticker("🦆", 0, -16, 40), "lily": soft(oval(0, 0, 17, 8), LEAF, 3)
+        + sticker("🌸", 2, -6, 18), "rabbit": figure("🐇", 42), "sheep": figure("🐑", 54),
+        "bee": sticker("🐝", 0, 0, 24), "butterfly": sticker("🦋", 0, 0, 28),
+    },
+    places=(
+        Place("sign", 440, 110), Place("cottage", 170, 320, 1.1), Place("fence", 300, 330),
+        Place("rabbit", 330, 400), *_rows("strawberry", 88, 140, 4, 3),
+        Place("mill", 480, 670), Place("sails", 480, 670, motion="spin", lift=122),
+        Place("sheep", 385, 720), Place("sheep", 265, 720, 0.9), Place("fence", 575, 650),
+        Place("duck", 220, 1075, motion="swim"), Place("lily", 130, 1045), Place("lily", 290, 1115),
+        Place("berry_house", 360, 1370), *_rows("melon", 515, 1410, 3, 3),
+        Place("hive", 150, 1745), Place("bee", 150, 1745, motion="flit", lift=70),
+        Place("butterfly", 560, 480, motion="flit", lift=60),
+        Place("butterfly", 90, 1260, motion="flit", lift=50),
+    ),
+    woods=("apple_tree", "poplar", "orange_tree", "blossom", "apple_tree"),
+    undergrowth=("bush", "daisies", "berry_bush", "pinks", "toadstools", "daisies"),
+)

@@ -1,0 +1,83 @@
+"""The fifth land: snow, firs and the ice palace where the road ends."""
+
+from art.ui.paint import box, clipped, disc, flat, halo, line, moved, path, twinkle
+from art.world import buildings, plants
+from art.world.land import Colours, Land, Place, Terrace
+from art.world.paint import (
+    SNOW, SNOW_SHADE, arch, cord, drips, figure, footing, snowy, soft, sticker,
+)
+from kit.palette import BLUE, GOLD, PINK, RED, WHITE, darker, lighter
+
+ICE = "#9fdcfa"
+
+
+def igloo():
+    dome = path("M-60-2C-62-88 62-88 60-2Q0 12-60-2Z")
+    joints = path("M-60-22Q0-8 60-22M-50-46Q0-34 50-46M-36-18V4M-20-40V-16M14-40V-16M40-42V-20"
+                  "M-2-66V-42")
+    return (footing(130) + snowy(dome, 9) + clipped(line(joints, SNOW_SHADE, 2.2), dome)
+            + snowy(arch(14, 10, 48, 44), 4) + flat(arch(14, 10, 28, 32), "#ffcf5e"))
+
+
+def crystals():
+    shard = (soft(path("M-8 0L-11-34L0-50L11-34L8 0Z"), ICE, 3)
+             + flat(path("M0-48L-9-34L-6-2H0Z"), WHITE, 0.55))
+    return (footing(50) + moved(shard, -11, 0, 0.7, -24) + moved(shard, 12, 0, 0.78, 22) + shard
+            + twinkle(9, -40, 7))
+
+
+def peak(colour):
+    """A mountain of ice cream."""
+    slope = path("M-130 0Q-70-70-28-158Q0-196 28-158Q70-70 130 0Q0 16-130 0Z")
+    cap = path(f"M-58-104Q-42-130-28-158Q0-196 28-158Q42-130 58-104{drips(-58, 58, -104, 16)}Z")
+    side = flat(path("M10-190Q50-80 40 20H140V-190Z"), darker(colour), 0.22)
+    return soft(slope, colour, 4) + clipped(side, slope) + snowy(cap)
+
+
+def lantern():
+    return (footing(26) + cord("M0-2V-52", "#4a5aa0", 4)
+            + f'<g opacity="0.7">{halo(disc(0, -62, 28), "#ffe27a", 0.2)}</g>'
+            + soft(box(-8, -72, 16, 20, 4), "#ffdf5e", 3) + snowy(path("M-13-71Q0-90 13-71Z"), 2))
+
+
+LAND = Land(
+    name="winter",
+    height=2400,
+    colours=Colours(floor="#e6f3ff", water=ICE, road="#c2e4fb", kerb="#6f9fe0", bridge="#c98a5a",
+                    strata=("#9fdcfa", "#d8f3ff", "#7cbcf0", "#94d0f6"),
+                    specks=(WHITE, "#b4d4f6", WHITE)),
+    route=((280, 105), (185, 185), (210, 325), (350, 415), (495, 470), (530, 610), (400, 700),
+           (240, 725), (125, 815), (145, 955), (265, 1045), (295, 1180), (410, 1265), (520, 1350),
+           (495, 1485), (365, 1525), (275, 1610), (320, 1720), (330, 1900)),
+    terraces=(
+        Terrace(((-50, 1130), (60, 1095), (170, 1140), (200, 1260), (120, 1360), (-50, 1370)), SNOW),
+        Terrace(((450, 1650), (530, 1595), (690, 1600), (690, 1790), (520, 1780)), SNOW),
+        Terrace(((510, 150), (580, 110), (690, 120), (690, 340), (560, 320)), SNOW),
+    ),
+    ponds=(((280, 860), (360, 800), (520, 790), (610, 850), (540, 930), (370, 935)),),
+    props={
+        "palace": buildings.castle("#e2f5ff", BLUE, "#9a8cf5"), "igloo": igloo(),
+        "gingerbread": buildings.cottage("#c9803f", "#a9c4ee", SNOW), "lantern": lantern(),
+        "sign": buildings.signboard("Frosty", "Peaks", BLUE, "❄"), "crystals": crystals(),
+        "fir": plants.fir("#2f9e72"), "blue_fir": plants.fir("#4aa8c8"),
+        "trimmed_fir": plants.fir("#2f9e62", trimmed=True), "cane": plants.cane(RED),
+        "drift": plants.snowdrift(), "rocks": buildings.boulders("#b4c4ea"),
+        "blue_peak": peak("#8fb4f2"), "pink_peak": peak(lighter(PINK, 0.15)),
+        "penguin": figure("🐧", 44), "deer": figure("🦌", 66), "sledge": figure("🛷", 52),
+        "moon": halo(disc(0, 0, 60), lighter(GOLD, 0.7)) + sticker("🌙", 0, 0, 64),
+    },
+    places=(
+        Place("sign", 430, 50), Place("igloo", 330, 530), Place("gingerbread", 85, 1160, 0.95),
+        Place("penguin", 400, 850, motion="swim"), Place("penguin", 510, 845, 0.8, "swim"),
+        Place("deer", 330, 1370), Place("sledge", 80, 300), Place("igloo", 555, 1640, 0.85),
+        Place("palace", 330, 1895, 1.2), Place("lantern", 215, 1790), Place("lantern", 445, 1790),
+        Place("blue_peak", 70, 1985, 1.1), Place("pink_peak", 575, 1985),
+        Place("pink_peak", 205, 2005, 0.8), Place("blue_peak", 455, 2005, 0.85),
+        Place("moon", 540, 2010, lift=230),
+    ),
+    woods=("fir", "blue_fir", "fir", "trimmed_fir"),
+    undergrowth=("drift", "crystals", "cane", "rocks", "drift"),
+    # The game stands its snowmen, gifts and great tree here.
+    clearings={(390, 222): (170, 130), (140, 481): (150, 110), (460, 1026): (170, 130),
+               (100, 1560): (170, 220)},
+)
