@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/progress/CandyManager.h"
+#include "panel/BoardSprites.h"
 #include "panel/PanelGame.h"
 
 namespace {
@@ -128,6 +129,9 @@ bool PanelGame::drop_piece(CellPoint from, CellPoint to) {
     screen->at(from).do_clear_symbol_for_down();
     candy_at(to) = std::exchange(candy_at(from), nullptr);
     if (piece) extend_path(*piece, from, to);
+    // A cover that lay over the empty cell has gone with the rest of its content.
+    board_sprites::discard(oil_sprites[to.row][to.col]);
+    board_sprites::discard(lock_sprites[to.row][to.col]);
     return true;
 }
 

@@ -39,7 +39,7 @@ public:
         add("column_count", columns_);
         add("color_count", dice_.oneIn(8) ? 4 : dice_.between(5, 8));
         addLimitAndGoals();
-        addChances("radio", 40, 150);
+        addChances("radio", 60, 200);
         addChances("radio_egg", 2, 8);
         addChances("radio_egg_good", 2, 8);
         text_ += "[screen]";

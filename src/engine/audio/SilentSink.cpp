@@ -4,15 +4,13 @@
 #include "engine/base/Files.h"
 
 namespace engine {
-namespace {
 
-bool requireFile(const std::string& path) {
-    if (files::exists(path)) return true;
+bool SilentSink::requireFile(const std::string& path) {
+    if (found_.contains(path)) return true;
+    if (files::exists(path)) return found_.insert(path).second;
     reportAssetError(path, "missing or unreadable");
     return false;
 }
-
-}  // namespace
 
 void SilentSink::preload(const std::string& path) {
     requireFile(path);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bitset>
+#include <string>
+#include <unordered_set>
 
 #include "engine/audio/AudioSink.h"
 
@@ -17,7 +19,11 @@ public:
     bool isBusy(int channel) const override { return looping_[channel]; }
 
 private:
+    bool requireFile(const std::string& path);
+
     std::bitset<kMusicChannel + 1> looping_;
+    /// Each file is looked for once, which spares a stepped game most of its system calls.
+    std::unordered_set<std::string> found_;
 };
 
 }  // namespace engine
