@@ -1,16 +1,23 @@
 #include "engine/audio/SilentSink.h"
 
-#include "engine/base/Assets.h"
+#include "engine/base/AssetCache.h"
 #include "engine/base/Files.h"
 
 namespace engine {
+namespace {
 
-bool SilentSink::requireFile(const std::string& path) {
-    if (found_.contains(path)) return true;
-    if (files::exists(path)) return found_.insert(path).second;
-    reportAssetError(path, "missing or unreadable");
-    return false;
+/// Stands for a sound in the cache, so that its file is looked for once.
+struct Found {};
+
+bool requireFile(const std::string& path) {
+    const auto lookFor = [&path] {
+        if (!files::exists(path)) throw MalformedAsset{"missing or unreadable"};
+        return std::make_shared<Found>();
+    };
+    return AssetCache<Found>::get(path, lookFor) != nullptr;
 }
+
+}  // namespace
 
 void SilentSink::preload(const std::string& path) {
     requireFile(path);

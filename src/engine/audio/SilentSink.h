@@ -1,8 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <string>
-#include <unordered_set>
 
 #include "engine/audio/AudioSink.h"
 
@@ -19,11 +17,7 @@ public:
     bool isBusy(int channel) const override { return looping_[channel]; }
 
 private:
-    bool requireFile(const std::string& path);
-
     std::bitset<kMusicChannel + 1> looping_;
-    /// Each file is looked for once, which spares a stepped game most of its system calls.
-    std::unordered_set<std::string> found_;
 };
 
 }  // namespace engine

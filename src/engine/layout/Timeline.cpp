@@ -88,10 +88,17 @@ void Timeline::setOnRangeEnd(std::string range, std::function<void()> onEnd) {
 
 void Timeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    nodes_.reserve(data_->tracks.size());
+    // A node's tracks mostly follow one another, and then share one search.
+    const std::string* name = nullptr;
+    Node* node = nullptr;
     for (const Track& track : data_->tracks) {
-        Node* const node = findNode(target, track.target());
+        if (!name || *name != track.target()) {
+            name = &track.target();
+            node = findNode(target, *name);
+            if (node != target) heldNodes_.emplace_back(node);
+        }
         nodes_.push_back(node);
-        if (node != target) heldNodes_.emplace_back(node);
     }
     if (playing_) showFrame();
 }
@@ -120,8 +127,9 @@ void Timeline::stop() {
 }
 
 void Timeline::showFrame() {
+    const float frame = currentFrame();
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i]) apply(data_->tracks[i], currentFrame(), *data_, *nodes_[i]);
+        if (nodes_[i]) apply(data_->tracks[i], frame, *data_, *nodes_[i]);
     }
 }
 
