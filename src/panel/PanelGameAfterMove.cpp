@@ -154,6 +154,9 @@ bool PanelGame::do_down_deal_bug_up() {
                 bug->addAnimation("daiji", true);
             }
             do_exchange({row, col}, above);
+            // Wind does not hold a bug, which takes it along.
+            of_reset_wind_single(row, col);
+            of_reset_wind_single(above.row, above.col);
             climbed = true;
         }
     }

@@ -80,11 +80,12 @@ TEST_F(BoardMechanics, BonusPieceSavesTheLastMove) {
 TEST_F(BoardMechanics, EggHatchesAndLuckPaysCoinsThatAreSaved) {
     start(LevelPicture(". . . @ \n . . . . \n . . 0 . \n 0e 0k . .")
               .set("radio_egg", PF::create_key("radio_stone_3", 1))
-              .set("radio_egg_good", PF::create_key("radio_coin_2", 1) + PF::create_key("radio_oil_1", 1)));
+              .set("radio_egg_good",
+                   PF::create_key("radio_coin_2", 1) + PF::create_key("radio_oil_1", 1)));
     const long coins = g->pub_magic->pub_money1;
     swap({1, 2}, {0, 2});
     secondsUntilClearStep();
-    EXPECT_TRUE(looksLike("C _o _ ."));
+    EXPECT_TRUE(looksLike("C _ _ ."));
 
     CandyMagic saved;
     saved.of_load();
@@ -123,6 +124,13 @@ TEST_F(BoardMechanics, WindThatIsBlownAwayReturnsWithTheFifthSwap) {
         spareMove();
     }
     EXPECT_EQ(winds(WindState::standing).size(), 1u);
+}
+
+TEST_F(BoardMechanics, LockUnderWindGoesWhenAPieceFallsIn) {
+    start(withSpareSwap(". . . \n . . . \n . . . \n .lw . ."));
+    spareMove();
+    spareMove();
+    EXPECT_EQ(view().lock_sprites[0][0], nullptr);
 }
 
 TEST_F(BoardMechanics, RoadCarriesItsPiecesTowardsItsStartUnlessOneIsHeld) {

@@ -133,7 +133,7 @@ TEST_F(BoardSpecials, TwoSamePiecesSweepTheBoardCellByCell) {
     EXPECT_NEAR(secondsUntilSound("tool_same"), 0.3, kFrame);
     EXPECT_NEAR(secondsUntilSound("tool_same"), 0.05, kFrame);
     EXPECT_EQ(view().same_same_marker1->position() + view().same_same_marker2->position(),
- view().of_get_pos(3, 2) + view().of_get_pos(3, 3));
+              view().of_get_pos(3, 2) + view().of_get_pos(3, 3));
     secondsUntil([&] { return goals().move_clear_count == 49; });
     run(0.5 + kFrame);
     EXPECT_TRUE(spritesOf(view().batch_effect, "same.png").empty());

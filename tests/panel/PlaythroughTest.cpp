@@ -1,11 +1,10 @@
-#include "harness/Playthrough.h"
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
 #include "harness/GreedyPlayer.h"
+#include "harness/Playthrough.h"
 #include "harness/Profile.h"
 #include "harness/RandomLevel.h"
 #include "harness/RandomPlayer.h"
@@ -57,10 +56,9 @@ TEST_F(WholeGame, GoesBetterForTheGreedyPlayerThanForTheRandomOne) {
 TEST_F(WholeGame, TellsARefusedLevelAndOneThatIsStuck) {
     EXPECT_EQ(play("", 1, GreedyPlayer()).result, GameResult::refused);
 
-    const std::string lessonWithoutASwap =
-        PF::create_key("help_png_begin", "pic/pic_128.png") +
-        PF::create_key("help_screen", "11111111\n11111111") +
-        PF::create_key("help_points", "0,0\n5,5");
+    const std::string lessonWithoutASwap = PF::create_key("help_png_begin", "pic/pic_128.png") +
+                                           PF::create_key("help_screen", "11111111\n11111111") +
+                                           PF::create_key("help_points", "0,0\n5,5");
     const auto level = plainBoard().set("target_s0", 9).set("help", lessonWithoutASwap);
     EXPECT_EQ(play(level.text(), 1, GreedyPlayer()).result, GameResult::stuck);
 }
