@@ -111,10 +111,10 @@ void PanelDown::on_magic(const std::string& name) {
     }
 }
 
-/// A lesson shuts every button but that of its own booster, which works from the start of play.
+/// A lesson shuts every button but that of its own booster.
 bool PanelDown::takes_tap_on(const std::string& name) const {
     if (lesson().empty()) return layer_game->of_can_touch_button();
-    return name == lesson() && layer_game->ib_started && !layer_game->panel_game->ib_locked;
+    return name == lesson() && layer_game->ib_playing && !layer_game->panel_game->ib_locked;
 }
 
 /// The booster that the level is teaching, or "".
