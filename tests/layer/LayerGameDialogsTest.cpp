@@ -42,7 +42,6 @@ TEST_F(LeavingALevel, RetryingFromThePauseCostsOneLifeAndOffersTheLevelAfresh) {
     matchReds();
     session.waitForBoard();
     retryFromPause();
-    session.tapNamed("button_retry");
     EXPECT_EQ(savedWallet().pub_life, 4);
 
     click("button_play");
@@ -132,8 +131,7 @@ TEST_F(LeavingALevel, NothingOfAClosedLevelReachesTheOneThatIsOffered) {
 }
 
 TEST_F(LeavingALevel, PlayWaitsForALifeAndTakesOneThatHasGrownBack) {
-    g->pub_magic->pub_life = 1;
-    g->pub_magic->last_life_second = static_cast<std::int64_t>(SessionOptions().startTime);
+    leaveOneLife();
     play(withMoves(10));
     retryFromPause();
     click("button_play");
@@ -245,7 +243,7 @@ TEST_F(OnALittleScreen, TheDiscountStandsInForTheCoinDialog) {
 }
 
 TEST_F(OnALittleScreen, PlayNeedsNoLife) {
-    g->pub_magic->pub_life = 1;
+    leaveOneLife();
     play(withMoves(10));
     tapPause();
     click("button_retry");

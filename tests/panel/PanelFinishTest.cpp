@@ -76,7 +76,7 @@ TEST_F(EndPanel, ALossCountsAsPlayedAndHoldsOutAGift) {
 }
 
 TEST_F(EndPanel, LosingTheLastLifeBringsAGiftInFrontOfThePanel) {
-    g->pub_magic->pub_life = 1;
+    leaveOneLife();
     lose();
     EXPECT_TRUE(isOpen<UiGiftPlay>());
     click("btnBuy");

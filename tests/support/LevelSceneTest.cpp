@@ -3,6 +3,7 @@
 #include "engine/ui/MenuItem.h"
 #include "layer/LayerStageMap.h"
 #include "panel/PanelDown.h"
+#include "services/PFJava.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ bool LevelSceneTest::isOnMap() {
 
 CandyMagicOne& LevelSceneTest::booster(const std::string& name) {
     return g->pub_magic->of_get_magic(name);
+}
+
+void LevelSceneTest::leaveOneLife() {
+    g->pub_magic->pub_life = 1;
+    g->pub_magic->last_life_second = PFJava::of_get_time_seconds();
 }
 
 CandyMagic LevelSceneTest::savedWallet() {

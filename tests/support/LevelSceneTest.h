@@ -45,6 +45,8 @@ protected:
     LayerGame& layer() { return session.layer(); }
     bool isOnMap();
     static CandyMagicOne& booster(const std::string& name);
+    /// The next one takes its full time to grow back.
+    static void leaveOneLife();
     /// The wallet as a restart would find it.
     static CandyMagic savedWallet();
 
