@@ -245,7 +245,7 @@ TEST_F(OnALittleScreen, TheDiscountStandsInForTheCoinDialog) {
 TEST_F(OnALittleScreen, PlayNeedsNoLife) {
     leaveOneLife();
     play(withMoves(10));
-    tapPause();
+    session.key(engine::Key::Back);
     click("button_retry");
     ASSERT_EQ(g->pub_magic->pub_life, 0);
     click("button_play");
