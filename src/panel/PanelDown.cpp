@@ -81,7 +81,8 @@ void PanelDown::of_init_menu_one(const std::string& name, float x, float y) {
     magic.node_add = sure::frame(picture, kBadge, "down_magic_add.png", 6);
 
     magic.button_gaming = PUI::of_set_menuitemimage(
-        menu, x, y, 1, MenuItem::create(picture, nullptr, locked, [this, name] { on_magic(name); }));
+        menu, x, y, 1,
+        MenuItem::create(picture, nullptr, locked, [this, name] { on_magic(name); }));
     magic.button_gaming->setEnabled(magic.ib_gaming);
     magic.node_doing =
         PUI::of_place(loadLayout("csb_effect/e_daoju_shiyong_ui.csb"), picture, 37, 37, 0);

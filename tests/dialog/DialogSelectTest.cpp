@@ -1,6 +1,5 @@
-#include "dialog/DialogSelect.h"
-
 #include "Common/Window/UiBaseWindow.h"
+#include "dialog/DialogSelect.h"
 #include "harness/Profile.h"
 #include "support/LevelSceneTest.h"
 

@@ -37,7 +37,8 @@ TEST_F(LevelScene, TheIntroListsTheGoalsAndGivesWayToPlayByItself) {
     EXPECT_FALSE(session.shows("sprite_label_time"));
     std::vector<std::string> amounts;
     for (Node* const child : session.find("panel_target")->children()) {
-        if (auto* const label = dynamic_cast<engine::Label*>(child)) amounts.push_back(label->text());
+        if (auto* const label = dynamic_cast<engine::Label*>(child))
+            amounts.push_back(label->text());
     }
     EXPECT_THAT(amounts, ElementsAre("4500", "12"));
 

@@ -1,11 +1,10 @@
-#include "panel/PanelFinish.h"
-
 #include "Common/Window/UiBaseWindow.h"
 #include "dialog/DialogRate.h"
 #include "dialog/UiGiftPlay.h"
 #include "dialog/UiGiftProp.h"
 #include "dialog/UiGiftResurgence.h"
 #include "engine/skeleton/Skeleton.h"
+#include "panel/PanelFinish.h"
 #include "panel/PanelUp.h"
 #include "support/LevelSceneTest.h"
 

@@ -1,7 +1,6 @@
-#include "panel/PanelUp.h"
-
 #include "engine/scene/ProgressBar.h"
 #include "engine/skeleton/Skeleton.h"
+#include "panel/PanelUp.h"
 #include "support/LevelSceneTest.h"
 #include "support/Pictures.h"
 
@@ -14,9 +13,9 @@ protected:
     PanelUp& bar() { return *layer().panel_up; }
 
     int litStars() {
-        return std::ranges::count_if(std::array{bar().star1, bar().star2, bar().star3}, [](auto* star) {
-            return star->texture()->file().find("grey") == std::string::npos;
-        });
+        return std::ranges::count_if(
+            std::array{bar().star1, bar().star2, bar().star3},
+            [](auto* star) { return star->texture()->file().find("grey") == std::string::npos; });
     }
 
     /// What a goal's slot shows.
@@ -40,7 +39,8 @@ protected:
 
     std::vector<std::string> girlsMoves() {
         return changesOf([this] {
-            return std::string(bar().girl->animationName()) + (bar().girl->isLooping() ? "..." : "");
+            return std::string(bar().girl->animationName()) +
+                   (bar().girl->isLooping() ? "..." : "");
         });
     }
 };
@@ -190,6 +190,17 @@ TEST_F(TopBar, ABonusSparkFliesFromTheMovesAndShowsTheNewSpecial) {
     EXPECT_GT(seconds, 0.5f);
     EXPECT_THAT(secondsUntil([&] { return picture() != plain; }), Takes(seconds));
     EXPECT_EQ(sounds.count("create"), 1);
+}
+
+TEST_F(TopBar, EachKindOfNumberHasDigitsOfItsOwn) {
+    const std::pair<const char*, float> heights[] = {
+        {"target", 32}, {"level", 19}, {"time", 17}, {"anything else", 15}};
+    for (const auto& [kind, height] : heights) {
+        const auto* const label =
+            PanelUp::of_create_up_number(kind, &session.scene(), 0, 0, 0, "90");
+        ASSERT_TRUE(label) << kind;
+        EXPECT_EQ(label->contentSize().height, height) << kind;
+    }
 }
 
 }  // namespace
