@@ -1,6 +1,7 @@
 """The logo: fruit springs up, the letters drop in one by one, and a ribbon unrolls."""
 
 from art.ui.paint import line, mirrored, path, puffy, shadow
+from art.world.paint import dashed
 from kit import drawing, lettering
 from kit.palette import BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE, darker, edge_of, lighter
 from kit.skeleton import Skeleton
@@ -45,7 +46,7 @@ def _ribbon():
     band = path("M44 12Q220 0 396 12V70Q220 58 44 70Z")
     stitches = line(path("M52 19Q220 7 388 19M52 62Q220 50 388 62"), WHITE, 1.6, 0.55)
     return drawing.svg(440, 92, mirrored(tail, 440) + shadow(band) + puffy(band, BERRY, 3)
-                       + f'<g stroke-dasharray="6 6">{stitches}</g>', DENSITY)
+                       + dashed(stitches, 6, 6), DENSITY)
 
 
 def _fruit_row(characters):

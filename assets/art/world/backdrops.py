@@ -1,25 +1,84 @@
-"""What lies behind the board in each land."""
+"""What lies behind the board in each land: a view out of focus, and a verge below the board."""
 
-from art.hud.bars import LANDS
-from art.ui.paint import box, disc, flat, graded, halo, moved, path, rim
+from PIL import Image, ImageFilter
+
+from art.hud import bars
+from art.ui.paint import box, graded, line, path
+from art.world import beach, candy, chocolate, meadow, winter
+from art.world.vista import WIDTH, clouds, hill, row, sky
 from kit import drawing
-from kit.palette import WHITE, darker, lighter
+from kit.palette import WHITE, lighter
 
-WIDTH, HEIGHT = 640, 784
+HEIGHT = 784
+HORIZON = 400
+VERGE = 722  # The largest board ends a little above it, and the booster shelf begins a little below.
+HAZE = 0.22
+BLUR = 1.6
 
 
-def backdrop(land):
-    cloud = box(-34, -6, 68, 18, 9) + disc(-10, -6, 14) + disc(11, -4, 11)
-    body = graded(box(0, 0, WIDTH, 460), land.sky, land.horizon) + halo(disc(320, 400, 260), WHITE)
-    body += "".join(moved(flat(cloud, WHITE, 0.8), *place)
-                    for place in ((90, 130, 1.8), (520, 200, 2.2), (300, 80, 1.2)))
-    for top, swing, pale in ((400, 70, 0.5), (500, -80, 0.25), (640, 60, 0)):
-        hill = path(f"M0 {top}Q160 {top - swing} 320 {top}T640 {top}V{HEIGHT + 20}H0Z")
-        colour = lighter(land.hills, pale)
-        body += graded(hill, colour, darker(colour, 0.15)) + rim(hill, WHITE, 6, 0.45)
-    return drawing.svg(WIDTH, HEIGHT, body)
+def _meadow(land):
+    return (hill(400, 420, 390, "#c4f090")
+            + row(land, ("mill", 530, 420, 0.9), ("sails", 530, 310, 0.9), ("poplar", 440, 425, 0.7),
+                  ("cottage", 110, 430, 0.85), ("poplar", 210, 440, 0.6))
+            + hill(500, 520, 490, "#a8e468")
+            + row(land, ("fence", 330, 560, 1), ("blossom", 45, 650, 1.5), ("poplar", 600, 650, 1.5)))
+
+
+def _beach(land):
+    waves = "".join(path(f"M{(x + y * 7) % WIDTH} {y}q8 7 16 0q8 7 16 0")
+                    for y in range(HORIZON + 16, 560, 22) for x in (0, 230, 440))
+    return (graded(box(0, HORIZON - 20, WIDTH, 220), "#2db8e6", "#8fecf0") + line(waves, WHITE, 2.5, 0.6)
+            + row(land, ("boat", 330, 440, 0.8)) + hill(470, 556, 560, WHITE) + hill(478, 566, 570, beach.SAND)
+            + row(land, ("lighthouse", 85, 490, 1.1), ("bent_palm", 610, 650, 1.9),
+                  ("parasol", 90, 660, 1.2)))
+
+
+def _candy(land):
+    return (row(land, ("rainbow", 320, 400, 1.5)) + hill(400, 410, 385, "#e6ccfb")
+            + row(land, ("castle", 510, 425, 0.85), ("cupcake", 95, 425, 0.85))
+            + hill(500, 515, 495, "#ffd0e8")
+            + row(land, ("floss", 40, 650, 1.5), ("mint_floss", 605, 655, 1.5)))
+
+
+def _chocolate(land):
+    return (hill(400, 420, 395, "#f6cc98")
+            + row(land, ("pudding", 120, 440, 1), ("cake", 535, 430, 0.95))
+            + hill(490, 500, 480, chocolate.MILK) + hill(540, 545, 525, "#f0bc80")
+            + row(land, ("rolls", 45, 655, 1.5), ("cherry", 605, 655, 1.5)))
+
+
+def _winter(land):
+    return (row(land, ("pink_peak", 250, 430, 0.9), ("blue_peak", 80, 430, 1.3), ("blue_peak", 560, 430, 1.1))
+            + hill(410, 420, 405, "#e2f0ff")
+            + row(land, ("gingerbread", 500, 460, 0.85), ("blue_fir", 150, 450, 0.7))
+            + hill(510, 525, 500, "#f0f8ff") + row(land, ("fir", 40, 650, 1.7), ("fir", 605, 655, 1.5)))
+
+
+# Each land with its view, and the low props of its verge.
+VIEWS = (
+    (meadow.LAND, _meadow, ("bush", "daisies", "pinks")),
+    (beach.LAND, _beach, ("fronds", "shell", "rocks")),
+    (candy.LAND, _candy, ("gumdrops", "macarons", "jellies")),
+    (chocolate.LAND, _chocolate, ("bush", "toadstools", "truffles")),
+    (winter.LAND, _winter, ("drift", "crystals", "rocks")),
+)
+
+
+def _far(land, view, stall):
+    body = (sky(stall.sky, stall.horizon, HORIZON)
+            + clouds((80, 170, 0.8), (570, 130, 0.7), (350, 230, 0.45)) + view(land))
+    picture = drawing.svg(WIDTH, HEIGHT, body).filter(ImageFilter.GaussianBlur(BLUR))
+    return Image.blend(picture, Image.new("RGBA", picture.size, stall.horizon), HAZE)
+
+
+def _verge(land, props):
+    floor = beach.SAND if land.is_sea else land.colours.floor
+    places = [(props[index % len(props)], x, VERGE + 12 + 8 * (index % 2), 0.8)
+              for index, x in enumerate(range(20, WIDTH, 100))]
+    return drawing.svg(WIDTH, HEIGHT, hill(700, 690, 700, lighter(floor, 0.1)) + row(land, *places))
 
 
 def build(package):
-    for number, land in enumerate(LANDS, 1):
-        package.picture(f"panel/panel_game_{number}.jpg", backdrop(land))
+    for number, ((land, view, props), stall) in enumerate(zip(VIEWS, bars.LANDS), 1):
+        package.picture(f"panel/panel_game_{number}.jpg",
+                        drawing.stacked(_far(land, view, stall), _verge(land, props)))

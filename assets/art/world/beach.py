@@ -1,6 +1,6 @@
 """The second land: sandy islands in a warm sea."""
 
-from art.ui.paint import box, flat, line, moved, oval, path
+from art.ui.paint import around, box, disc, flat, line, moved, oval, path, star
 from art.world import buildings, plants
 from art.world.land import Colours, Land, Place, Terrace
 from art.world.paint import (
@@ -48,6 +48,17 @@ def sandcastle():
             + flat(arch(0, 0, 18, 22) + arch(0, -42, 8, 13), "#a8682e"))
 
 
+def scallop(colour):
+    fan = path("M0 0L-17-14Q-20-24-10-25Q-6-33 0-29Q6-33 10-25Q20-24 17-14Z")
+    ribs = line(path("M0 0L-10-25M0 0V-29M0 0L10-25"), darker(colour, 0.25), 1.5)
+    return footing(30) + soft(box(-7, -5, 14, 6, 2), colour, 2) + patterned(fan, colour, ribs, 3)
+
+
+def starfish():
+    dots = "".join(disc(*around(0, -12, 7, turn), 1.4) for turn in range(0, 360, 72))
+    return moved(soft(star(0, -12, 19, 0.45), "#ff8a5c", 3) + flat(dots, CREAM), turn=14)
+
+
 def _wake(width):
     return line(oval(0, 0, width / 2, width / 8), WHITE, 3, 0.7)
 
@@ -77,11 +88,11 @@ LAND = Land(
     name="beach",
     height=1900,
     is_sea=True,
-    colours=Colours(floor="#3fcbe6", water="#3fcbe6", road="#fffaf0", kerb="#f0a04a", bridge=WOOD,
+    colours=Colours(floor="#3fcbe6", water="#3fcbe6", road="#fffaf0", kerb="#f0a04a",
                     strata=("#eebb66", "#dfa552"), specks=(WHITE, "#f2b65a", "#ffb0a0")),
-    route=((320, 120), (200, 230), (130, 370), (220, 490), (390, 510), (510, 610), (490, 770),
+    route=((315, 130), (200, 235), (130, 370), (220, 490), (390, 510), (510, 610), (490, 770),
            (350, 850), (190, 900), (120, 1040), (210, 1170), (380, 1200), (510, 1300), (480, 1450),
-           (330, 1510), (190, 1570), (200, 1680), (305, 1740)),
+           (330, 1510), (190, 1570), (205, 1670), (305, 1730)),
     terraces=(
         Terrace(((-50, 150), (120, 100), (300, 80), (450, 120), (470, 250), (380, 350), (290, 420),
                  (250, 550), (110, 600), (-50, 560)), SAND, 16),
@@ -100,22 +111,23 @@ LAND = Land(
         "sign": buildings.signboard("Lemon", "Lagoon", ORANGE, "🍋"),
         "palm": plants.palm(18), "bent_palm": plants.palm(-26),
         "lemon_tree": plants.tree("#4cc04a", "🍋"), "fronds": plants.fronds("#4fcb62"),
-        "rocks": buildings.boulders("#d9b9a6"), "shell": figure("🐚", 28), "crab": figure("🦀", 38),
+        "rocks": buildings.boulders("#d9b9a6"), "shell": scallop("#ffb4c8"),
+        "starfish": starfish(), "crab": figure("🦀", 38),
         "hibiscus": plants.bush("#3fb95a", "🌺"), "coconut": figure("🥥", 32),
         "drink": figure("🍹", 58), "melon": figure("🍉", 50), "turtle": floating("🐢", 46),
         "whale": floating("🐳", 84), "dolphin": floating("🐬", 58),
         "lemon_raft": citrus_raft(YELLOW), "orange_raft": citrus_raft(ORANGE),
     },
     places=(
-        Place("sign", 415, 150, 0.95), Place("sandcastle", 275, 310), Place("parasol", 95, 160),
+        Place("sign", 400, 185, 0.9), Place("sandcastle", 265, 320), Place("parasol", 95, 160),
         Place("boat", 560, 260, motion="bob"), Place("whale", 150, 690, motion="bob"),
-        Place("crab", 365, 285, motion="swim"), Place("sunshade", 390, 715), Place("drink", 590, 720),
+        Place("crab", 352, 300, motion="swim"), Place("sunshade", 390, 715), Place("drink", 590, 720),
         Place("hut", 520, 870), Place("turtle", 385, 1065, motion="swim"),
         Place("melon", 225, 1050), Place("lighthouse", 95, 1265),
         Place("dolphin", 345, 1345, motion="bob"), Place("boat", 560, 1075, 0.75, motion="bob"),
         Place("hut", 545, 1610, 0.9), Place("parasol", 355, 1600), Place("sandcastle", 85, 1660, 0.85),
     ),
     woods=("palm", "bent_palm", "lemon_tree", "palm"),
-    undergrowth=("fronds", "shell", "hibiscus", "rocks", "coconut", "fronds"),
+    undergrowth=("fronds", "shell", "hibiscus", "starfish", "rocks", "coconut"),
     flotsam=("lemon_raft", "orange_raft"),
 )

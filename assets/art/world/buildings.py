@@ -2,8 +2,8 @@
 
 from art.ui.paint import box, disc, flat, glint, line, moved, oval, path
 from art.world.paint import (
-    WOOD, arch, bead, cord, doorway, drips, footing, inscription, patterned, soft, sticker, tower,
-    window,
+    SHADE, WOOD, arch, bead, cord, doorway, drips, footing, inscription, patterned, soft, sticker,
+    tower, window,
 )
 from kit.palette import GOLD, RED, WHITE, darker, lighter
 
@@ -64,10 +64,10 @@ def balloon(colour):
             + soft(box(-12, -18, 24, 18, 5), WOOD, 4) + glint(-26, -106, 9, -50))
 
 
-def cloud():
+def cloud(shadow=0.14):
     lobes = (box(-104, -30, 208, 56, 28) + disc(-58, -26, 34) + disc(-4, -42, 46)
              + disc(54, -22, 36) + disc(-34, 10, 30) + disc(30, 12, 30))
     curls = path("M-66-8q14-20 36-10M14 2q18-18 40-2")
-    return (f'<g opacity="0.14">{moved(flat(lobes, darker(WHITE, 1)), y=12)}</g>'
+    return (moved(flat(lobes, SHADE, shadow), y=12)
             + line(lobes, "#b9b6e6", 4) + flat(lobes, "#dfe2fb")
             + moved(flat(lobes, WHITE), -1, -6, 0.95) + line(curls, "#dfe2fb", 4))

@@ -1,7 +1,8 @@
 """The level buttons, their stars and the marker. The game's fixed positions set their sizes."""
 
+from art.girl import faces, figure
 from art.ui.paint import (
-    box, disc, flat, glint, gloss, grown, line, moved, oval, path, puffy, star,
+    box, clipped, disc, flat, glint, gloss, grown, line, moved, oval, path, puffy, star,
 )
 from art.ui.props import golden
 from kit import drawing
@@ -46,9 +47,14 @@ def _pin(radius):
 
 
 def marker():
+    """The girl of the stall, looking out of the pin."""
     x, y = PORTRAIT
-    ground = drawing.svg(*MARKER, flat(disc(x, y, 40), "#c9efff") + _pin(40))
-    return drawing.placed(ground, drawing.emoji("🍓", 58), x, y)
+    face = (figure.both(figure.pigtail()) + figure.back_hair() + figure.head() + figure.cheeks()
+            + faces.eyes()["open"] + faces.mouths()["grin"] + figure.fringe() + faces.brows()["calm"]
+            + figure.ribbons() + figure.hat())
+    window = disc(x, y, 40)
+    body = flat(window, "#c9efff") + clipped(moved(figure.torso(), x, y + 58, 0.56), window)
+    return drawing.svg(*MARKER, body + _pin(40) + moved(face, x, y + 58, 0.56))
 
 
 def photo_marker():

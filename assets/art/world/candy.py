@@ -46,7 +46,7 @@ def rainbow():
     def bow(radius):
         return path(f"M{-radius} -10A{radius} {radius} 0 0 1 {radius} -10")
 
-    puff = moved(buildings.cloud(), scale=0.36)
+    puff = moved(buildings.cloud(shadow=0), scale=0.36)
     return (line(bow(72), darker(BERRY, 0.4), 49)
             + "".join(line(bow(90 - 9 * index), lighter(colour, 0.2), 9.5)
                       for index, colour in enumerate((RED, ORANGE, YELLOW, GREEN, BLUE)))
@@ -71,7 +71,7 @@ def macarons():
 LAND = Land(
     name="candy",
     height=1900,
-    colours=Colours(floor="#ffbfe0", water="#8fe3f0", road="#fffaf4", kerb="#b56ae6", bridge=BERRY,
+    colours=Colours(floor="#ffbfe0", water="#8fe3f0", road="#fffaf4", kerb="#b56ae6",
                     strata=("#ffe2a8", "#f0568f", "#fff6e6", "#ffd690"),
                     specks=(WHITE, YELLOW, "#7fd0ff", "#c78cf5")),
     route=((325, 120), (450, 190), (530, 320), (450, 440), (300, 430), (160, 450), (100, 590),
@@ -96,14 +96,14 @@ LAND = Land(
         "floss": plants.tree("#c99af7", trunk="#fff0f6"), "mint_floss": plants.tree(MINT, trunk="#fff0f6"),
         "gumdrops": plants.gumdrops(PURPLE, YELLOW, GREEN), "jellies": plants.gumdrops(BLUE, RED, ORANGE),
         "peppermint": peppermint(RED), "macarons": macarons(), "sweet": figure("🍬", 36),
-        "doughnut": figure("🍩", 62), "unicorn": figure("🎠", 72), "swan": sticker("🦢", 0, -20, 50),
+        "doughnut": figure("🍩", 62), "pony": figure("🎠", 72), "swan": sticker("🦢", 0, -20, 56),
     },
     places=(
-        Place("sign", 520, 60), Place("cupcake", 135, 200), Place("doughnut", 370, 280),
+        Place("sign", 545, 45), Place("cupcake", 135, 200), Place("doughnut", 370, 280),
         Place("castle", 480, 590, 1.05), Place("stand", 490, 1020),
-        Place("wheel", 490, 1020, motion="spin", lift=112), Place("unicorn", 320, 1130),
+        Place("wheel", 490, 1020, motion="spin", lift=112), Place("pony", 320, 1130),
         Place("muffin", 125, 1500), Place("rainbow", 345, 1400, 0.9),
-        Place("swan", 555, 1690, motion="swim"), Place("balloon", 80, 900, 0.9, "bob", lift=40),
+        Place("swan", 555, 1690, motion="swim"), Place("balloon", 90, 930, 0.9, "bob", lift=40),
     ),
     woods=("red_lolly", "floss", "blue_lolly", "mint_floss", "gold_lolly"),
     undergrowth=("gumdrops", "peppermint", "jellies", "macarons", "sweet"),

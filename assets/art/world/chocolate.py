@@ -18,10 +18,18 @@ def pudding():
     sauce = path(f"M-74-118Q-74-156 0-156Q74-156 74-118{drips(-74, 74, -118, 24)}Z")
     cream = path("M-32-146Q-40-168-16-172Q-12-188 2-190Q16-186 18-172Q40-168 32-146Q0-136-32-146Z")
     return (footing(230) + patterned(body, "#ffd765", flutes, 12)
-            + cord("M6-120Q-8-60 6 10", CHOCOLATE, 24) + soft(sauce, CHOCOLATE, 5)
-            + line(path("M6-120Q-8-60 6 14"), CHOCOLATE, 24)
-            + line(path("M-2-104Q-10-60-2-14"), lighter(MILK), 3.5, 0.8) + glint(-46, -138, 11, -15)
+            + soft(sauce, CHOCOLATE, 5) + glint(-46, -138, 11, -15)
             + soft(cream, WHITE, 6, "#f0d8b8") + bead(2, -198, 12, RED))
+
+
+def falls():
+    """Chocolate that pours from under the pudding, over the cliff and into the lake."""
+    sheet = path("M-34-122Q0-112 34-122Q44-96 40-70V0H-40V-70Q-44-96-34-122Z")
+    streaks = path("M-26-96V-30M-10-78V-14M8-100V-44M25-82V-20")
+    foam = "".join(disc(x, y, radius) for x, y, radius in (
+        (-42, 0, 10), (-24, 2, 14), (0, 4, 15), (24, 2, 14), (42, 0, 10)))
+    return (patterned(sheet, MILK, line(streaks, lighter(MILK, 0.45), 4, 0.8), 3)
+            + soft(foam, "#fff0d8", 5, "#e0b080"))
 
 
 def layer_cake():
@@ -80,7 +88,7 @@ def waffles():
 LAND = Land(
     name="chocolate",
     height=1900,
-    colours=Colours(floor="#eab072", water="#8a4a2a", road="#fff3d8", kerb="#8f5230", bridge=WAFFLE,
+    colours=Colours(floor="#f0b970", water="#96552f", road="#fff3d8", kerb="#8f5230",
                     strata=("#6e3a22", "#fff0d4", "#8f5230", "#6e3a22"),
                     specks=(CREAM, CHOCOLATE, "#c9803f")),
     route=((315, 120), (190, 190), (110, 320), (200, 430), (370, 420), (510, 480), (520, 630),
@@ -88,22 +96,22 @@ LAND = Land(
            (105, 1380), (190, 1500), (350, 1520), (430, 1620), (320, 1735)),
     terraces=(
         Terrace(((-50, 850), (60, 800), (220, 805), (305, 900), (300, 1050), (170, 1120),
-                 (-50, 1110)), "#f9d398", 48),
+                 (-50, 1110)), "#ffe6b8", 48),
         Terrace(((380, 210), (450, 150), (580, 140), (690, 170), (690, 340), (540, 345),
-                 (420, 305)), "#b9744a", 38),
+                 (420, 305)), "#ffc9d8", 38),
         Terrace(((-50, 1640), (70, 1600), (200, 1630), (200, 1730), (80, 1775), (-50, 1770)),
-                "#b9744a", 36),
+                "#ffeccb", 36),
     ),
     fields=(Field(((480, 1360), (570, 1310), (680, 1330), (680, 1500), (560, 1500), (490, 1450)),
-                  "#d9954f"),),
-    ponds=(((50, 660), (110, 590), (230, 580), (300, 650), (240, 740), (110, 745)),),
-    rivers=(((200, 660), (320, 610), (420, 580), (520, 555), (690, 590)),
-            ((160, 790), (164, 740), (170, 670))),
+                  "#b9744a"),),
+    ponds=(((50, 660), (110, 590), (230, 580), (300, 650), (245, 738), (100, 742)),),
+    rivers=(((200, 660), (320, 610), (420, 580), (520, 555), (690, 590)),),
     props={
-        "pudding": pudding(), "cake": layer_cake(), "fountain": fountain(), "rolls": wafer_rolls(),
+        "pudding": pudding(), "falls": falls(),
+        "cake": layer_cake(), "fountain": fountain(), "rolls": wafer_rolls(),
         "lodge": buildings.cottage("#ffe2b0", MILK), "slab": slab(), "truffles": truffles(),
         "sign": buildings.signboard("Cocoa", "Canyon", RED, "🍫"), "waffles": waffles(),
-        "maple": plants.tree("#ff8a2a", "🌰", CHOCOLATE), "cherry": plants.tree("#f2593c", None, CHOCOLATE),
+        "maple": plants.tree("#ff9a2a", trunk=CHOCOLATE), "cherry": plants.tree("#f2594c", trunk=CHOCOLATE),
         "ice_cream": plants.cone_tree(MILK, CREAM), "bush": plants.bush("#ffb62e"),
         "toadstools": plants.toadstools(ORANGE), "cookie": figure("🍪", 40),
         "pretzel": figure("🥨", 48), "honey": figure("🍯", 52), "squirrel": figure("🐿", 46),
@@ -112,10 +120,12 @@ LAND = Land(
     },
     places=(
         Place("sign", 130, 50), Place("cake", 520, 185), Place("squirrel", 290, 290),
-        Place("pudding", 155, 835), Place("marshmallow", 120, 660, motion="bob"),
+        Place("pudding", 155, 835), Place("falls", 158, 715),
+        Place("marshmallow", 115, 645, motion="bob"),
         Place("marshmallow", 225, 635, motion="swim"), Place("fountain", 320, 1335),
-        Place("honey", 385, 1090), Place("pretzel", 550, 1360), Place("cookie", 600, 1430),
-        Place("cookie", 535, 1430), Place("lodge", 100, 1640, 0.9), Place("slab", 560, 790, 1.2),
+        Place("honey", 385, 1090), Place("pretzel", 545, 1350), Place("pretzel", 610, 1345),
+        Place("pretzel", 530, 1420), Place("pretzel", 595, 1425),
+        Place("lodge", 100, 1640, 0.9), Place("slab", 560, 790, 1.2),
     ),
     woods=("maple", "rolls", "ice_cream", "cherry", "slab", "maple"),
     undergrowth=("truffles", "bush", "waffles", "cookie", "toadstools"),

@@ -3,7 +3,7 @@
 from art.ui.paint import box, disc, flat, halo, line, moved, oval, path
 from art.ui.props import gift, gold_star
 from art.world import plants
-from art.world.cutout import Cutout
+from art.world.cutout import cut_all
 from art.world.paint import WOOD, bead, cord, footing, snowy, soft
 from kit.palette import BERRY, BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW
 from kit.skeleton import Skeleton
@@ -17,13 +17,18 @@ class Puppet:
 
     def __init__(self):
         self.skeleton = Skeleton({})
+        self.props = {}
         self.animation = self.skeleton.animation("animation", SECONDS)
 
     def part(self, name, prop, parent="root", **pose):
-        cutout = Cutout.of(prop)
-        self.skeleton.pictures[name] = cutout.image
+        self.props[name] = prop
         self.skeleton.bone(name, parent, **pose)
-        self.skeleton.slot(name, name, anchor=cutout.anchor, scale=1 / DENSITY)
+
+    def write(self, package, name):
+        for part, cutout in zip(self.props, cut_all(self.props.values())):
+            self.skeleton.pictures[part] = cutout.image
+            self.skeleton.slot(part, part, anchor=cutout.anchor, scale=1 / DENSITY)
+        self.skeleton.write(package, name)
 
     def swing(self, name, prop, one, other, beats=1):
         """Moves a part to and fro."""
@@ -105,4 +110,4 @@ def build(package):
     puppets = {"shengdanshu": great_tree(), "lihe_map": gifts(),
                "xueren1and2": snowmen(RED, GREEN), "xueren3and4": snowmen(PURPLE, ORANGE)}
     for name, puppet in puppets.items():
-        puppet.skeleton.write(package, f"spine/{name}")
+        puppet.write(package, f"spine/{name}")

@@ -2,7 +2,7 @@
 
 from art.ui.paint import box, line, moved, path
 from art.ui.props import gold_star, lock
-from art.world.cutout import Cutout
+from art.world.cutout import cut
 from art.world.paint import footing, inscription, lattice, patterned, soft
 from kit import layout, ui
 from kit.palette import BERRY, CREAM, GOLD, PURPLE, WHITE
@@ -30,7 +30,7 @@ def _count(name, x, anchor):
 
 
 def build(package):
-    cutout = Cutout.of(gate())
+    cutout = cut(gate())
     package.picture(PICTURE, cutout.image)
     layout.write(package, "csb_ui_dialog/panel_map_door.csb", layout.node("", children=[
         cutout.sprite(PICTURE), _count("label_real", 8, 1), _count("label_target", 22, 0),

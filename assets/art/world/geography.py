@@ -14,14 +14,14 @@ RIVER_WIDTH = 62
 CLIFF_HEIGHT = 74
 LEVELS_PER_LAND = 25
 FIRST_LEVEL_Y = 200
-LEVEL_MARGINS = (85, 205)  # Road without levels at the start of a land, and before its door.
-DOOR_BELOW_BORDER = 88
+LEVEL_MARGINS = (100, 215)  # Road without levels at the start of a land, and before its door.
+DOOR_BELOW_BORDER = 104
 HORIZON_BELOW_TOP = 400
 
 LANDS = tuple(module.LAND for module in (meadow, beach, candy, chocolate, winter))
 *BASES, TOP = itertools.accumulate((land.height for land in LANDS), initial=0)
 HORIZON = TOP - HORIZON_BELOW_TOP
-LAST_BORDER = HORIZON - 120  # The last door stands before the palace.
+LAST_BORDER = HORIZON - 200  # The last door stands before the palace.
 ENDS = (*BASES[1:], LAST_BORDER)
 ROAD = curves.through([(x, y + base) for land, base in zip(LANDS, BASES) for x, y in land.route])
 
@@ -37,8 +37,8 @@ class Region:
         self.terraces = [(self._loop(each.outline), each) for each in land.terraces]
         self.fields = [(self._loop(each.outline), each) for each in land.fields]
         rivers = [curves.lifted(curves.through(river), base) for river in land.rivers]
-        self.waters = [self._loop(pond) for pond in land.ponds]
-        self.waters += [curves.band(river, RIVER_WIDTH) for river in rivers]
+        self.ponds = [self._loop(pond) for pond in land.ponds]
+        self.waters = self.ponds + [curves.band(river, RIVER_WIDTH)[::-1] for river in rivers]
         self.floor = self.border + [complex(WIDTH + 40, self.top + 40), complex(-40, self.top + 40)]
 
     def _loop(self, outline):

@@ -4,7 +4,6 @@ It is drawn with y pointing up, and without filters, which would be slow at this
 """
 
 import itertools
-import math
 import random
 
 from art.ui.paint import box, clipped, disc, flat, graded, grown, halo, line, moved, oval, path, twinkle
@@ -13,7 +12,7 @@ from art.world.curves import lifted, polygon, polyline
 from art.world.geography import (
     BOTTOM, CLIFF_HEIGHT, HORIZON, REGIONS, ROAD, ROAD_WIDTH, TOP, WET, WIDTH, border, road_index,
 )
-from art.world.paint import SHADE
+from art.world.paint import SHADE, WOOD, dashed, deeper, faint, flat_ended
 from kit import drawing
 from kit.palette import CREAM, WHITE, darker, lighter
 
@@ -34,10 +33,10 @@ def _anywhere(dice, low, high, spacing):
 def _texture(colour, specks, low, high):
     """Patches, tufts and specks, so that no ground is flat."""
     dice = random.Random(low)
-    light, dark = lighter(colour, 0.3), darker(colour, 0.16)
+    light, dark = lighter(colour, 0.3), deeper(colour, 0.2)
     patches = "".join(
         halo(oval(x, y, 70 + 60 * dice.random(), 40 + 30 * dice.random()),
-             light if index % 2 else darker(colour, 0.07), 0.25)
+             light if index % 2 else deeper(colour, 0.07), 0.25)
         for index, (x, y) in enumerate(_anywhere(dice, low, high, 170)))
     tufts = "".join(path(f"M{x:.0f} {y:.0f}q4 8 8 0q4 8 8 0") for x, y in _anywhere(dice, low, high, 78))
     bits = "".join(flat(oval(x, y, 3.6, 2, dice.random() * 80 - 40), specks[index % len(specks)], 0.85)
@@ -47,7 +46,7 @@ def _texture(colour, specks, low, high):
 
 def _ripples(colour, low, high):
     dice = random.Random(low)
-    deeps = "".join(halo(oval(x, y, 120, 60), darker(colour, 0.08), 0.1)
+    deeps = "".join(halo(oval(x, y, 120, 60), deeper(colour, 0.1), 0.1)
                     for x, y in _anywhere(dice, low, high, 210))
     waves = "".join(path(f"M{x:.0f} {y:.0f}q6 -6 12 0q6 -6 12 0") for x, y in _anywhere(dice, low, high, 56))
     return deeps + line(waves, lighter(colour, 0.55), 2.4, 0.75)
@@ -70,10 +69,10 @@ def _raised(outline, rim, height, colour, colours):
                     for index, point in enumerate(rim[::5]) if index * 5 + 1 < len(rim)
                     and rim[index * 5 + 1].real - point.real > 2)
     top = polygon(outline)
-    return (grown(polygon(lifted(outline, -height - 9)), SHADE, 4).replace("<g ", '<g opacity="0.13" ', 1)
+    return (faint(grown(polygon(lifted(outline, -height - 9)), SHADE, 4), 0.13)
             + grown(body, _edge(colours.strata[-1]), 2.2) + layers
-            + moved(flat(lobes, SHADE, 0.16), y=-4) + grown(top + lobes, darker(colour, 0.4), 1.8)
-            + flat(lobes, darker(colour, 0.1)) + flat(top, colour)
+            + moved(flat(lobes, SHADE, 0.16), y=-4) + grown(top + lobes, deeper(colour, 0.45), 1.8)
+            + flat(lobes, deeper(colour, 0.07)) + flat(top, colour)
             + clipped(_texture(colour, colours.specks, *_extent(outline))
                       + line(top, WHITE, 8, 0.35), top))
 
@@ -81,19 +80,13 @@ def _raised(outline, rim, height, colour, colours):
 def _sunken(outlines, colours, bank):
     """Water that lies below its banks."""
     shape = "".join(map(polygon, outlines))
-    surface = moved(shape, y=-11)
+    surface = "".join(polygon(lifted(outline, -11)) for outline in outlines)
     low, high = _extent([point for outline in outlines for point in outline])
-    middle = "".join(polygon(curves.beside(outline, 9 * _inward(outline))) for outline in outlines)
+    middle = "".join(polygon(curves.beside(outline, 9)) for outline in outlines)
     water = (flat(surface, lighter(colours.water, 0.35)) + moved(flat(middle, colours.water), y=-7)
              + clipped(_ripples(colours.water, low, high), surface))
     return (grown(shape, bank, 10) + grown(shape, _edge(colours.strata[0]), 2)
             + clipped(flat(shape, colours.strata[0]) + water, shape))
-
-
-def _inward(outline):
-    """1 when the inside of an outline is on its left, otherwise -1."""
-    area = sum((a.conjugate() * b).imag for a, b in zip(outline, outline[1:] + outline[:1]))
-    return math.copysign(1, area)
 
 
 def _field(outline, colour):
@@ -104,8 +97,7 @@ def _field(outline, colour):
             + clipped(line(furrows, darker(colour, 0.16), 6), shape))
 
 
-def _surf(outline, height):
-    shape = polygon(lifted(outline, -height))
+def _surf(shape):
     return line(shape, WHITE, 64, 0.2) + line(shape, WHITE, 34, 0.25) + line(shape, WHITE, 15, 0.9)
 
 
@@ -113,11 +105,11 @@ def _region(region):
     colours, floor = region.land.colours, polygon(region.floor)
     if region.land.is_sea:
         shore = polyline(region.border)
-        body = (moved(line(shore, darker(SHORE, 0.2), 44), y=-14) + moved(line(shore, SHORE, 40), y=-14)
+        body = (moved(line(shore, deeper(SHORE, 0.3), 44), y=-14) + moved(line(shore, SHORE, 40), y=-14)
                 + flat(floor, colours.water)
-                + clipped(_ripples(colours.water, region.bottom, region.top) + _surf(region.border, 0)
-                          .replace("polygon", "polyline"), floor)
-                + "".join(_surf(outline, each.height) for outline, each in region.terraces))
+                + clipped(_ripples(colours.water, region.bottom, region.top) + _surf(shore), floor)
+                + "".join(_surf(polygon(lifted(outline, -each.height)))
+                          for outline, each in region.terraces))
     else:
         body = _raised(region.floor, region.border, CLIFF_HEIGHT, colours.floor, colours)
     body += "".join(_field(outline, field.colour) for outline, field in region.fields)
@@ -127,47 +119,39 @@ def _region(region):
                           for outline, terrace in region.terraces)
 
 
-def _flat_ends(body):
-    return f'<g stroke-linecap="butt">{body}</g>'
-
-
-def _dashed(body, dash, gap):
-    return f'<g stroke-dasharray="{dash} {gap}">{body}</g>'
-
-
 def _road(points, colours):
     course = polyline(points)
-    return _flat_ends(
+    return flat_ended(
         moved(line(course, SHADE, ROAD_WIDTH + 12, 0.12), y=-6)
         + moved(line(course, _edge(colours.kerb), ROAD_WIDTH + 4), y=-3)
         + line(course, _edge(colours.kerb), ROAD_WIDTH + 4) + line(course, colours.kerb, ROAD_WIDTH)
-        + "".join(_dashed(line(polyline(curves.beside(points, side * (ROAD_WIDTH / 2 - 3.5))),
+        + "".join(dashed(line(polyline(curves.beside(points, side * (ROAD_WIDTH / 2 - 3.5))),
                                lighter(colours.kerb, 0.7), 7), 11, 11) for side in (-1, 1))
-        + line(course, darker(colours.road, 0.2), ROAD_WIDTH - 13)
+        + line(course, darker(colours.kerb, 0.15), ROAD_WIDTH - 13)
         + line(course, colours.road, ROAD_WIDTH - 17)
-    ) + _dashed(line(course, colours.kerb, 7, 0.6), 0.1, 15)
+    ) + dashed(line(course, colours.kerb, 7, 0.6), 0.1, 15)
 
 
-def _bridge(points, colour):
+def _bridge(points):
     course, width = polyline(points), ROAD_WIDTH + 10
     rails = [curves.beside(points, side * width / 2) for side in (-1, 1)]
     posts = "".join(disc(post.real, post.imag + 2, 6)
                     for rail in rails for post in curves.spread(rail, len(rail) // 11 + 2))
     ropes = "".join(map(polyline, rails))
-    deck = (moved(line(course, SHADE, width + 8, 0.2), y=-10) + line(course, darker(colour, 0.35), width)
-            + _dashed(line(course, lighter(colour, 0.35), width), 11, 2.5))
-    return (_flat_ends(deck) + line(ropes, _edge(colour), 9) + line(ropes, colour, 5)
-            + moved(grown(posts, _edge(colour), 2), y=-3) + grown(posts, _edge(colour), 2)
+    deck = (moved(line(course, SHADE, width + 8, 0.2), y=-10) + line(course, darker(WOOD), width)
+            + dashed(line(course, "#eab064", width), 11, 2.5))
+    return (flat_ended(deck) + line(ropes, _edge(WOOD), 9) + line(ropes, WOOD, 5)
+            + moved(grown(posts, _edge(WOOD), 2), y=-3) + grown(posts, _edge(WOOD), 2)
             + flat(posts, CREAM))
 
 
-def _bridges(first, last, colour, survey):
+def _bridges(survey):
     """Planks wherever the road has water under it."""
     def is_wet(index):
         return any(WET in survey.within(point, point) for point in ROAD[index - 5:index + 6:5])
 
-    runs = [list(run) for wet, run in itertools.groupby(range(first + 5, last), is_wet) if wet]
-    return "".join(_bridge(ROAD[run[0]:run[-1] + 1], colour) for run in runs)
+    runs = [list(run) for wet, run in itertools.groupby(range(5, len(ROAD)), is_wet) if wet]
+    return "".join(_bridge(ROAD[run[0]:run[-1] + 1]) for run in runs)
 
 
 def _stairs(region):
@@ -185,7 +169,7 @@ def _roads(survey):
     cuts = [0, *(road_index(region.base - 20) for region in REGIONS[1:]), len(ROAD)]
     stretches = list(zip(REGIONS, cuts, cuts[1:]))
     return ("".join(_road(ROAD[first:last + 1], region.land.colours) for region, first, last in stretches)
-            + _bridges(0, len(ROAD), REGIONS[0].land.colours.bridge, survey)
+            + _bridges(survey)
             + "".join(_stairs(region) for region in REGIONS[1:] if not region.land.is_sea))
 
 
@@ -197,7 +181,7 @@ def _night_sky():
                     for x, y in _anywhere(dice, HORIZON + 60, TOP, 62))
     lights = "".join(halo(oval(x, HORIZON + y, 260, 55, turn), colour) for x, y, turn, colour in (
         (150, 230, 14, "#7dffd0"), (480, 200, -12, "#ff9be0")))
-    return (graded(sky, "#c9c4ff", "#3c3f9e") + f'<g opacity="0.55">{lights}</g>' + stars
+    return (graded(sky, "#c9c4ff", "#3c3f9e") + faint(lights, 0.55) + stars
             + line(polyline(horizon), WHITE, 6))
 
 

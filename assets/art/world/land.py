@@ -1,4 +1,8 @@
-"""What a land is made of. Places are (x, y) from the land's lower-left corner, y pointing up."""
+"""What a land is made of.
+
+Places are (x, y) from the land's lower-left corner, y pointing up. Outlines run anticlockwise, and
+rivers from left to right.
+"""
 
 from dataclasses import dataclass, field
 
@@ -9,7 +13,6 @@ class Colours:
     water: str
     road: str
     kerb: str
-    bridge: str
     strata: tuple  # The layers of a cliff, from the top down.
     specks: tuple  # What is strewn over the floor.
 

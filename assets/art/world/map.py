@@ -1,7 +1,9 @@
 """The world map's layouts, with their ground, props and clouds."""
 
+from functools import partial
+
 from art.world import buildings, clouds, ground, scenery
-from art.world.cutout import Cutout
+from art.world.cutout import cut, cut_all
 from art.world.geography import REGIONS, TOP, WIDTH, survey_ground
 from kit import layout, particles, ui
 
@@ -39,7 +41,7 @@ def _props(package, survey):
     """(region, its cutouts, place) for every prop, from the back to the front."""
     planter, stock = scenery.Planter(survey), []
     for region in reversed(REGIONS):
-        cutouts = {name: Cutout.of(prop) for name, prop in region.land.props.items()}
+        cutouts = dict(zip(region.land.props, cut_all(region.land.props.values())))
         package.sheet(_sheet(region), {f"{region.land.name}_{name}.png": cutout.image
                                        for name, cutout in cutouts.items()})
         planter.reserve(region, cutouts)
@@ -69,14 +71,13 @@ def build(package):
     survey = survey_ground()
     strips, props = _ground(package, survey), _props(package, survey)
     for name, motion in scenery.motions().items():
-        layout.write(package, f"csb_map/props/{name}.csb", None, motion.range("Show", 0, motion.content()["frames"]))
+        layout.write(package, f"csb_map/props/{name}.csb", None, motion)
 
-    puff = Cutout.of(buildings.cloud())
+    puff = cut(buildings.cloud())
     package.picture(CLOUD, puff.image)
     covers, drifting = [], layout.Timeline()
     for index, region in list(enumerate(REGIONS))[1:]:
-        covers.append(clouds.cover(f"node_cloud{index}", region,
-                                   lambda *size, **options: puff.sprite(CLOUD, *size, **options)))
+        covers.append(clouds.cover(f"node_cloud{index}", region, partial(puff.sprite, CLOUD)))
         clouds.drift(drifting, f"node_cloud{index}")
     layout.write(package, "csb_map/UI_map_cloud_onegroup.csb", None, clouds.lift())
 

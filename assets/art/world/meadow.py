@@ -1,12 +1,12 @@
 """The first land: orchards, berry fields and a mill."""
 
-from art.ui.paint import box, flat, glint, line, moved, oval, path
+from art.ui.paint import box, disc, flat, glint, line, mirrored, moved, oval, path
 from art.world import buildings, plants
 from art.world.land import Colours, Field, Land, Place, Terrace
 from art.world.paint import (
     LEAF, WOOD, bead, cord, doorway, figure, footing, patterned, soft, sticker, window,
 )
-from kit.palette import BERRY, CREAM, GOLD, PINK, RED, WHITE, YELLOW, darker
+from kit.palette import BERRY, BLUE, CREAM, GOLD, PINK, RED, WHITE, YELLOW, darker
 
 
 def mill():
@@ -30,7 +30,7 @@ def berry_house():
     leaf = path("M0 0Q30-16 58 14Q24 24 0 0Z")
     half = "".join(moved(soft(leaf, LEAF, 4), scale=scale, turn=turn)
                    for turn, scale in ((-8, 1.05), (38, 0.75)))
-    crown = f'{cord("M0 0Q-2-20 12-28", LEAF, 8)}{half}<g transform="scale(-1 1)">{half}</g>'
+    crown = cord("M0 0Q-2-20 12-28", LEAF, 8) + mirrored(half, 0)
     return (footing(150) + patterned(berry, RED, flat(seeds, "#ffe9a0"), 14) + moved(crown, y=-138)
             + glint(-48, -96, 12, -60) + doorway(0, 4, 32, 50) + window(-42, -54, 11)
             + window(42, -54, 11) + window(0, -84, 10))
@@ -40,6 +40,11 @@ def hive():
     coils = "".join(soft(box(-half, y, 2 * half, 15, 7.5), GOLD, 4)
                     for y, half in ((-14, 23), (-25, 24), (-36, 20), (-46, 12)))
     return footing(50) + coils + flat(oval(0, -8, 6, 7), darker(WOOD, 0.6))
+
+
+def butterfly(colour):
+    wing = soft(oval(6, 6, 6, 5, 30) + oval(9, -5, 9, 7, -35), colour, 2) + flat(disc(11, -6, 2.6), WHITE)
+    return moved(mirrored(wing, 0) + cord("M0-6V7", GOLD, 2), turn=15)
 
 
 def seedling(crop):
@@ -55,7 +60,7 @@ def _rows(prop, x, y, across, up):
 LAND = Land(
     name="meadow",
     height=2000,
-    colours=Colours(floor="#9bdf5c", water="#56c8f5", road="#ffeab4", kerb="#d9a45c", bridge=WOOD,
+    colours=Colours(floor="#9bdf5c", water="#56c8f5", road="#ffeab4", kerb="#d9a45c",
                     strata=("#c98a4b", "#b0713c", "#c98a4b"), specks=(WHITE, YELLOW, "#ffc4e0")),
     route=((300, -400), (340, -60), (310, 170), (400, 280), (505, 390), (455, 520), (290, 565),
            (150, 650), (130, 800), (250, 900), (420, 930), (515, 1060), (470, 1210), (310, 1270),
@@ -82,18 +87,18 @@ LAND = Land(
         "blossom": plants.tree("#ffa6d2", "🍒"), "poplar": plants.poplar("#38ab52"),
         "bush": plants.bush("#4cb840"), "berry_bush": plants.bush(LEAF, "🍓"),
         "daisies": plants.flowers(WHITE), "pinks": plants.flowers(PINK),
-        "toadstools": plants.toadstools(RED), "strawberry": seedling("🍓"), "melon": seedling("🍈"),
-        "duck": sticker("🦆", 0, -16, 40), "lily": soft(oval(0, 0, 17, 8), LEAF, 3)
+        "toadstools": plants.toadstools(RED), "strawberry": seedling("🍓"), "carrot": seedling("🥕"),
+        "duck": sticker("🦆", 0, -16, 46), "lily": soft(oval(0, 0, 17, 8), LEAF, 3)
         + sticker("🌸", 2, -6, 18), "rabbit": figure("🐇", 42), "sheep": figure("🐑", 54),
-        "bee": sticker("🐝", 0, 0, 24), "butterfly": sticker("🦋", 0, 0, 28),
+        "bee": sticker("🐝", 0, 0, 24), "butterfly": butterfly(BLUE),
     },
     places=(
-        Place("sign", 440, 110), Place("cottage", 170, 320, 1.1), Place("fence", 300, 330),
+        Place("sign", 450, 105), Place("cottage", 170, 320, 1.1), Place("fence", 300, 330),
         Place("rabbit", 330, 400), *_rows("strawberry", 88, 140, 4, 3),
         Place("mill", 480, 670), Place("sails", 480, 670, motion="spin", lift=122),
         Place("sheep", 385, 720), Place("sheep", 265, 720, 0.9), Place("fence", 575, 650),
         Place("duck", 220, 1075, motion="swim"), Place("lily", 130, 1045), Place("lily", 290, 1115),
-        Place("berry_house", 360, 1370), *_rows("melon", 515, 1410, 3, 3),
+        Place("berry_house", 360, 1370), *_rows("carrot", 515, 1410, 3, 3),
         Place("hive", 150, 1745), Place("bee", 150, 1745, motion="flit", lift=70),
         Place("butterfly", 560, 480, motion="flit", lift=60),
         Place("butterfly", 90, 1260, motion="flit", lift=50),

@@ -1,6 +1,7 @@
 """The strokes that props share. A prop is SVG text that stands on (0, 0), with y pointing down."""
 
 import base64
+import colorsys
 import functools
 import io
 
@@ -8,16 +9,35 @@ from art.ui.paint import (
     box, clipped, disc, flat, glint, graded, grown, halo, line, moved, oval, path, puffy,
 )
 from kit import drawing, lettering
-from kit.palette import GOLD, PIECES, WHITE, darker, edge_of, lighter
+from kit.palette import GOLD, PIECES, WHITE, darker, edge_of
 
 OUTLINE = 2.2  # Finer than the interface's, so that scenery stays behind it.
-SHADE = darker(WHITE, 1)
+SHADE = "#3a2060"
 WOOD = "#c07a3c"
 LEAF = "#55bd36"
 CHOCOLATE = "#7c4226"
 WAFFLE = "#f0b45c"
 SNOW = "#f7fcff"
 SNOW_SHADE = "#b4cdf0"
+
+
+def deeper(colour, share):
+    """A shade of the ground that, unlike `darker`, keeps a pale colour from turning grey."""
+    hue, lightness, saturation = colorsys.rgb_to_hls(*(part / 255 for part in bytes.fromhex(colour[1:])))
+    parts = colorsys.hls_to_rgb(hue, lightness * (1 - share), saturation * (1 - share))
+    return "#" + bytes(round(part * 255) for part in parts).hex()
+
+
+def faint(body, opacity):
+    return f'<g opacity="{opacity}">{body}</g>'
+
+
+def dashed(body, dash, gap):
+    return f'<g stroke-dasharray="{dash} {gap}">{body}</g>'
+
+
+def flat_ended(body):
+    return f'<g stroke-linecap="butt">{body}</g>'
 
 
 def soft(shape, colour, depth=6, shade=None):
@@ -36,13 +56,13 @@ def cord(data, colour, width):
 def striped_cord(data, colour, width):
     stripes = line(path(data), colour, width)
     return (line(path(data), edge_of(colour), width + 2 * OUTLINE) + line(path(data), WHITE, width)
-            + f'<g stroke-dasharray="{width * 0.8}" stroke-linecap="butt">{stripes}</g>'
+            + flat_ended(dashed(stripes, width * 0.8, width * 0.8))
             + moved(line(path(data), WHITE, width / 5, 0.55), -width / 5, -width / 8))
 
 
 def footing(width):
     """The shadow on the ground."""
-    return f'<g opacity="0.26">{halo(oval(0, 0, width * 0.62, width * 0.17 + 3), SHADE, 0.6)}</g>'
+    return faint(halo(oval(0, 0, width * 0.62, width * 0.17 + 3), SHADE, 0.6), 0.24)
 
 
 def patterned(shape, colour, pattern, depth=6):
@@ -113,7 +133,8 @@ def tower(x, y, width, height, wall, roof, stripe=WHITE):
             + patterned(cone, roof, line(swirl, stripe, 6, 0.75), 4))
 
 
-def _embedded(image, x, y, width):
+def embedded(image, x, y, width):
+    """A picture as SVG, with its middle at (x, y)."""
     png = io.BytesIO()
     image.save(png, "png", compress_level=1)
     height = width * image.height / image.width
@@ -126,7 +147,7 @@ def _sticker(character, size):
     pixels = round(size * 1.5)
     picture = drawing.stacked(drawing.blank(pixels + 12, pixels + 12),
                               drawing.emoji(character, pixels))
-    return _embedded(drawing.outlined(picture, 2.2 if size > 30 else 1.6), 0, 0, size + 8)
+    return embedded(drawing.outlined(picture, 2.2 if size > 30 else 1.6), 0, 0, size + 8)
 
 
 def sticker(character, x, y, size, turn=0):
@@ -134,11 +155,11 @@ def sticker(character, x, y, size, turn=0):
     return moved(_sticker(character, size), x, y, turn=turn)
 
 
-def figure(character, size, sunk=0.08):
+def figure(character, size):
     """An emoji that stands on the ground."""
-    return footing(size * 0.8) + sticker(character, 0, size * (sunk - 0.5), size)
+    return footing(size * 0.8) + sticker(character, 0, -0.42 * size, size)
 
 
 def inscription(text, x, y, size):
     image = lettering.words(text, size * 2)
-    return _embedded(image, x, y, image.width / 2)
+    return embedded(image, x, y, image.width / 2)

@@ -3,12 +3,12 @@
 import math
 
 from art.ui.paint import (
-    around, box, disc, flat, glint, gloss, line, moved, oval, path, puffy,
+    around, box, disc, flat, glint, gloss, line, mirrored, moved, oval, path, puffy,
 )
 from art.world.curves import polyline
 from art.world.paint import (
-    LEAF, WOOD, bead, cord, drips, footing, lattice, patterned, snowy, soft, sprinkles, sticker,
-    striped_cord,
+    LEAF, WOOD, bead, cord, dashed, drips, flat_ended, footing, lattice, patterned, snowy, soft,
+    sprinkles, sticker, striped_cord,
 )
 from kit.palette import CREAM, GOLD, RED, WHITE, YELLOW, darker, lighter
 
@@ -68,10 +68,9 @@ def palm(lean):
                    for turn, scale in ((-52, 0.8), (32, 0.85), (-10, 1)))
     stem = f"M0-3Q{-lean / 4} -55 {lean} -98"
     rings = line(path(stem), darker(WOOD, 0.25), 13)
-    crown = (f'{half}<g transform="scale(-1 1)">{half}</g>'
-             + bead(-7, 6, 7.5, "#8a5230") + bead(7, 7, 7.5, "#8a5230"))
+    crown = (mirrored(half, 0) + bead(-7, 6, 7.5, "#8a5230") + bead(7, 7, 7.5, "#8a5230"))
     return (footing(56) + cord(stem, lighter(WOOD, 0.2), 13)
-            + f'<g stroke-dasharray="3 10" stroke-linecap="butt">{rings}</g>'
+            + flat_ended(dashed(rings, 3, 10))
             + moved(crown, lean, -100, turn=lean / 3))
 
 

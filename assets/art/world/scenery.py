@@ -23,13 +23,13 @@ def motions():
     """Timelines that any prop can play about its own place."""
     turns = ((0, -3), (75, 3), (150, -3), (225, 3), (300, -3))
     loops = ((0, 0), (45, 16), (90, -6), (150, 12), (195, -10), (240, 0))
-    return {
+    timelines = {
         "spin": layout.Timeline().track("", "rotation", (0, 0), (720, 360)),
-        "sway": _there_and_back("rotation", 260, 1.6),
         "swim": _there_and_back("x", 380, 16),
         "bob": _there_and_back("y", 300, 4).track("", "rotation", *turns, ease="sine_in_out"),
         "flit": _there_and_back("x", 240, 30).track("", "y", *loops, ease="sine_in_out"),
     }
+    return {name: each.range("Show", 0, each.content()["frames"]) for name, each in timelines.items()}
 
 
 class Planter:
@@ -49,7 +49,7 @@ class Planter:
         for (x, y), (width, height) in region.land.clearings.items():
             low = complex(x - width / 2, region.base + y - 10)
             self.views.mark_box(low, low + complex(width, height), TAKEN)
-        for outline, _ in region.fields:
+        for outline in region.ponds + [outline for outline, _ in region.fields]:
             self.views.mark(outline, TAKEN)
         for place in region.land.places:
             foot = complex(place.x, region.base + place.y + place.lift)
@@ -59,10 +59,10 @@ class Planter:
         """All the places of a region, on the map and from the back to the front."""
         land, dice = region.land, random.Random(region.base)
         places = [replace(place, y=place.y + region.base) for place in land.places]
-        for names, soil, elbow_room in ((land.woods, DRY, 14), (land.undergrowth, DRY, 22),
-                                        (land.flotsam, WET, 70)):
-            places += self._scatter(region, {name: cutouts[name] for name in names}, names, soil,
-                                    elbow_room, dice) if names else []
+        for names, soil, elbow_room in ((land.woods, DRY, 14), (land.undergrowth, DRY, 34),
+                                        (land.flotsam, WET, 190)):
+            if names:
+                places += self._scatter(region, cutouts, names, soil, elbow_room, dice)
         return sorted(places, key=lambda place: -place.y)
 
     def _scatter(self, region, cutouts, names, soil, elbow_room, dice):

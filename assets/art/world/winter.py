@@ -4,7 +4,7 @@ from art.ui.paint import box, clipped, disc, flat, halo, line, moved, path, twin
 from art.world import buildings, plants
 from art.world.land import Colours, Land, Place, Terrace
 from art.world.paint import (
-    SNOW, SNOW_SHADE, arch, cord, drips, figure, footing, snowy, soft, sticker,
+    SNOW, SNOW_SHADE, arch, cord, drips, faint, figure, footing, snowy, soft, sticker,
 )
 from kit.palette import BLUE, GOLD, PINK, RED, WHITE, darker, lighter
 
@@ -36,19 +36,19 @@ def peak(colour):
 
 def lantern():
     return (footing(26) + cord("M0-2V-52", "#4a5aa0", 4)
-            + f'<g opacity="0.7">{halo(disc(0, -62, 28), "#ffe27a", 0.2)}</g>'
+            + faint(halo(disc(0, -62, 28), "#ffe27a", 0.2), 0.7)
             + soft(box(-8, -72, 16, 20, 4), "#ffdf5e", 3) + snowy(path("M-13-71Q0-90 13-71Z"), 2))
 
 
 LAND = Land(
     name="winter",
-    height=2400,
-    colours=Colours(floor="#e6f3ff", water=ICE, road="#c2e4fb", kerb="#6f9fe0", bridge="#c98a5a",
+    height=2480,
+    colours=Colours(floor="#dcedff", water=ICE, road="#ffffff", kerb="#4f9ff0",
                     strata=("#9fdcfa", "#d8f3ff", "#7cbcf0", "#94d0f6"),
                     specks=(WHITE, "#b4d4f6", WHITE)),
-    route=((280, 105), (185, 185), (210, 325), (350, 415), (495, 470), (530, 610), (400, 700),
+    route=((280, 110), (185, 190), (210, 325), (350, 415), (495, 470), (530, 610), (400, 700),
            (240, 725), (125, 815), (145, 955), (265, 1045), (295, 1180), (410, 1265), (520, 1350),
-           (495, 1485), (365, 1525), (275, 1610), (320, 1720), (330, 1900)),
+           (495, 1485), (365, 1525), (275, 1610), (320, 1720), (330, 1800), (330, 1960)),
     terraces=(
         Terrace(((-50, 1130), (60, 1095), (170, 1140), (200, 1260), (120, 1360), (-50, 1370)), SNOW),
         Terrace(((450, 1650), (530, 1595), (690, 1600), (690, 1790), (520, 1780)), SNOW),
@@ -61,7 +61,8 @@ LAND = Land(
         "sign": buildings.signboard("Frosty", "Peaks", BLUE, "❄"), "crystals": crystals(),
         "fir": plants.fir("#2f9e72"), "blue_fir": plants.fir("#4aa8c8"),
         "trimmed_fir": plants.fir("#2f9e62", trimmed=True), "cane": plants.cane(RED),
-        "drift": plants.snowdrift(), "rocks": buildings.boulders("#b4c4ea"),
+        "gumdrops": plants.gumdrops(RED, GOLD, BLUE), "drift": plants.snowdrift(),
+        "rocks": buildings.boulders("#b4c4ea"),
         "blue_peak": peak("#8fb4f2"), "pink_peak": peak(lighter(PINK, 0.15)),
         "penguin": figure("🐧", 44), "deer": figure("🦌", 66), "sledge": figure("🛷", 52),
         "moon": halo(disc(0, 0, 60), lighter(GOLD, 0.7)) + sticker("🌙", 0, 0, 64),
@@ -70,13 +71,13 @@ LAND = Land(
         Place("sign", 430, 50), Place("igloo", 330, 530), Place("gingerbread", 85, 1160, 0.95),
         Place("penguin", 400, 850, motion="swim"), Place("penguin", 510, 845, 0.8, "swim"),
         Place("deer", 330, 1370), Place("sledge", 80, 300), Place("igloo", 555, 1640, 0.85),
-        Place("palace", 330, 1895, 1.2), Place("lantern", 215, 1790), Place("lantern", 445, 1790),
-        Place("blue_peak", 70, 1985, 1.1), Place("pink_peak", 575, 1985),
-        Place("pink_peak", 205, 2005, 0.8), Place("blue_peak", 455, 2005, 0.85),
-        Place("moon", 540, 2010, lift=230),
+        Place("palace", 330, 1950, 1.15), Place("lantern", 215, 1780), Place("lantern", 445, 1780),
+        Place("blue_peak", 60, 2050, 1.1), Place("pink_peak", 585, 2050),
+        Place("pink_peak", 205, 2070, 0.8), Place("blue_peak", 455, 2070, 0.85),
+        Place("moon", 540, 2080, lift=210),
     ),
     woods=("fir", "blue_fir", "fir", "trimmed_fir"),
-    undergrowth=("drift", "crystals", "cane", "rocks", "drift"),
+    undergrowth=("drift", "crystals", "cane", "rocks", "gumdrops"),
     # The game stands its snowmen, gifts and great tree here.
     clearings={(390, 222): (170, 130), (140, 481): (150, 110), (460, 1026): (170, 130),
                (100, 1560): (170, 220)},
