@@ -1,4 +1,4 @@
-"""What lies behind the board in each land: a view out of focus, and a verge below the board."""
+"""What lies behind the board in each land: a view out of focus, so that the pieces stand out."""
 
 from PIL import Image, ImageFilter
 
@@ -11,9 +11,11 @@ from kit.palette import WHITE, lighter
 
 HEIGHT = 784
 HORIZON = 400
-VERGE = 722  # The largest board ends a little above it, and the booster shelf begins a little below.
+# Which prop, x, y and scale, in the strip between the largest board and the booster shelf.
+VERGE = ((0, 14, 752, 1.35), (1, 84, 744, 0.9), (2, 232, 738, 0.75), (1, 430, 736, 0.7),
+         (2, 556, 746, 0.9), (0, 626, 752, 1.35))
 HAZE = 0.22
-BLUR = 1.6
+BLUR = 1.3
 
 
 def _meadow(land):
@@ -64,21 +66,20 @@ VIEWS = (
 )
 
 
-def _far(land, view, stall):
+def _verge(land, props):
+    floor = beach.SAND if land.is_sea else land.colours.floor
+    return hill(684, 704, 690, lighter(floor, 0.1)) + row(
+        land, *((props[which], *place) for which, *place in VERGE))
+
+
+def backdrop(land, view, props, stall):
     body = (sky(stall.sky, stall.horizon, HORIZON)
-            + clouds((80, 170, 0.8), (570, 130, 0.7), (350, 230, 0.45)) + view(land))
+            + clouds((80, 170, 0.8), (570, 130, 0.7), (350, 230, 0.45)) + view(land)
+            + _verge(land, props))
     picture = drawing.svg(WIDTH, HEIGHT, body).filter(ImageFilter.GaussianBlur(BLUR))
     return Image.blend(picture, Image.new("RGBA", picture.size, stall.horizon), HAZE)
 
 
-def _verge(land, props):
-    floor = beach.SAND if land.is_sea else land.colours.floor
-    places = [(props[index % len(props)], x, VERGE + 12 + 8 * (index % 2), 0.8)
-              for index, x in enumerate(range(20, WIDTH, 100))]
-    return drawing.svg(WIDTH, HEIGHT, hill(700, 690, 700, lighter(floor, 0.1)) + row(land, *places))
-
-
 def build(package):
-    for number, ((land, view, props), stall) in enumerate(zip(VIEWS, bars.LANDS), 1):
-        package.picture(f"panel/panel_game_{number}.jpg",
-                        drawing.stacked(_far(land, view, stall), _verge(land, props)))
+    for number, (view, stall) in enumerate(zip(VIEWS, bars.LANDS), 1):
+        package.picture(f"panel/panel_game_{number}.jpg", backdrop(*view, stall))

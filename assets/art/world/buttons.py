@@ -52,9 +52,9 @@ def marker():
     face = (figure.both(figure.pigtail()) + figure.back_hair() + figure.head() + figure.cheeks()
             + faces.eyes()["open"] + faces.mouths()["grin"] + figure.fringe() + faces.brows()["calm"]
             + figure.ribbons() + figure.hat())
-    window = disc(x, y, 40)
-    body = flat(window, "#c9efff") + clipped(moved(figure.torso(), x, y + 58, 0.56), window)
-    return drawing.svg(*MARKER, body + _pin(40) + moved(face, x, y + 58, 0.56))
+    window = disc(x, y, 44)
+    body = flat(window, "#c9efff") + clipped(moved(figure.torso(), x, y + 55, 0.54), window)
+    return drawing.svg(*MARKER, body + _pin(44) + moved(face, x, y + 55, 0.54))
 
 
 def photo_marker():
