@@ -196,7 +196,12 @@ Vec2 LayerStageMap::marker_spot(int index, int marked_index) const {
 void LayerStageMap::scroll_to(int index) {
     const float view_height = scrollview_map->contentSize().height;
     const float centred = view_height / 2 - button_stages[index]->position().y;
-    if (g->is_little_screen()) return menu_stage->setPosition(0, centred);
+    if (g->is_little_screen()) {
+        menu_stage->setPosition(0, centred);
+        // The landscape goes along, so that the road stays under the buttons.
+        PUI::of_require(scrollview_map, "node_map")->setPosition(0, centred);
+        return;
+    }
 
     Node* const container = scrollview_map->innerContainer();
     const float top_end = view_height - container->contentSize().height;
