@@ -1,11 +1,13 @@
 #include "Common/Convert.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
 int Convert::ToInt32(const std::string& text) {
-    return std::atoi(text.c_str());
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 float Convert::ToFloat(const std::string& text) {

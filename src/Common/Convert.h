@@ -5,6 +5,7 @@
 /// Lenient conversions of text: whatever follows a number is ignored, and no number gives 0.
 class Convert {
 public:
+    /// A number that is too large gives the type's limit.
     static int ToInt32(const std::string& text);
     static float ToFloat(const std::string& text);
 

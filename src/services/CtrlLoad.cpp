@@ -8,6 +8,12 @@
 #include "engine/base/Log.h"
 #include "services/StatisticalUmeng.h"
 
+namespace {
+
+constexpr const char* kAnalyticsChannel = "quenbrid_android";
+
+}  // namespace
+
 void CtrlLoad::Load() {
     engine::log("Test CtrlLoad::Load 1");
     ConfigLoader::GetInstance()->Load();
@@ -16,7 +22,7 @@ void CtrlLoad::Load() {
     UserDataKv::GetInstance()->Load();
     engine::log("Test CtrlLoad::Load 4");
     StatisticalUmeng::GetInstance()->Init(CfgGeneral::GetInstance()->StatisticalAppKey,
-                                          "quenbrid_android");
+                                          kAnalyticsChannel);
     engine::log("Test CtrlLoad::StatisticalUmeng::Init");
     SetAudio();
     engine::log("Test CtrlLoad::Load 5");
@@ -25,7 +31,7 @@ void CtrlLoad::Load() {
 void CtrlLoad::SetAudio() {
     Audio::Config sounds;
     for (const auto& [id, row] : *TableAudio::GetInstance()) {
-        sounds[id] = {row.Id, row.FileName, row.IsLoop, row.IsBackground};
+        sounds[id] = {.m_Name = row.Id, .m_FilePath = row.FileName, .m_IsLoop = row.IsLoop, .m_IsBackground = row.IsBackground};
     }
     Audio::GetInstance()->SetConfig(sounds);
     Audio::GetInstance()->Preload();

@@ -1,11 +1,12 @@
 #include "services/PF.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
 
+#include "Common/Convert.h"
+#include "Common/Data/DataReader.h"
 #include "engine/base/Files.h"
 
 namespace {
@@ -22,13 +23,9 @@ std::string_view between(std::string_view text, std::string_view opening,
     return end == kNotFound ? std::string_view() : text.substr(0, end);
 }
 
-int saturate(long value) {
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
-
-template <class T, class Convert>
+template <class T, class ReadValue>
 Matrix<T> read_matrix(std::string text, std::string_view separator, int rows, int columns,
-                      const T& fill, Convert convert) {
+                      const T& fill, ReadValue read_value) {
     Matrix<T> matrix = PF::create_matrix(std::max(rows, 0), std::max(columns, 0), fill);
     PF::replaceall(text, "\r\n", "\n");
     std::vector<std::string> lines = PF::spilt(text, "\n");
@@ -39,7 +36,7 @@ Matrix<T> read_matrix(std::string text, std::string_view separator, int rows, in
         const std::vector<std::string> pieces = PF::spilt(lines.back(), separator);
         lines.pop_back();
         const size_t count = std::min(pieces.size(), row.size());
-        std::transform(pieces.begin(), pieces.begin() + count, row.begin(), convert);
+        std::transform(pieces.begin(), pieces.begin() + count, row.begin(), read_value);
     }
     return matrix;
 }
@@ -70,11 +67,11 @@ long PF::keylong(std::string_view text, std::string_view name) {
 }
 
 int PF::keyint(std::string_view text, std::string_view name) {
-    return saturate(keylong(text, name));
+    return name.empty() ? 0 : to_int(key(text, name));
 }
 
 float PF::keyfloat(std::string_view text, std::string_view name) {
-    return name.empty() ? 0 : static_cast<float>(std::strtod(key(text, name).c_str(), nullptr));
+    return name.empty() ? 0 : Convert::ToFloat(key(text, name));
 }
 
 std::string PF::key_tmx_matrix(std::string_view layout, std::string_view layer) {
@@ -96,7 +93,7 @@ long PF::to_long(const std::string& text) {
 }
 
 int PF::to_int(const std::string& text) {
-    return saturate(to_long(text));
+    return Convert::ToInt32(text);
 }
 
 void PF::format_string(std::string& text) {
@@ -175,7 +172,7 @@ void PF::save_string(const std::string& name, const std::string& text) {
 }
 
 void PF::save_string(const std::string& folder, const std::string& name, const std::string& text) {
-    engine::files::replace(path_in(folder, name), text.c_str());
+    engine::files::replace(path_in(folder, name), text.substr(0, text.find('\0')));
 }
 
 std::string PF::read_string(const std::string& name) {
@@ -187,7 +184,7 @@ std::string PF::read_string(const std::string& folder, const std::string& name) 
 }
 
 std::string PF::read_asset_string(std::string_view name) {
-    return engine::files::read(engine::files::assetPath(name)).value_or("");
+    return DataReader::GetString(std::string(name));
 }
 
 void PF::seed_random(long seed) {

@@ -1,3 +1,5 @@
+// Converts a level of the older description, always 9 x 9, into a level text.
+
 #include <algorithm>
 #include <climits>
 #include <initializer_list>

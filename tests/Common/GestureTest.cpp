@@ -82,6 +82,17 @@ TEST_F(Gesture, APinchBeyondTheLimitStartsAnewAndAZoomLeavesNoGap) {
     EXPECT_FLOAT_EQ(content->position().x, 0);
 }
 
+TEST_F(Gesture, TheFingerLeftOverFromAPinchDragsOnWithoutAJump) {
+    gesture->SetScaleEnabled(true);
+    gesture->onTouchesBegan(fingers({{0, 0}}));
+    gesture->onTouchesMoved(fingers({{0, 0}, {200, 200}}));
+
+    gesture->onTouchesMoved(fingers({{200, 200}}));
+    EXPECT_EQ(content->position(), Vec2(-500, -500));
+    gesture->onTouchesMoved(fingers({{210, 200}}));
+    EXPECT_EQ(content->position(), Vec2(-490, -500));
+}
+
 TEST_F(Gesture, OnlyAFastReleaseSlidesAndTheEdgeStopsIt) {
     gesture->SetSlideEnabled(true);
     const auto slideAfter = [&](float speed) {

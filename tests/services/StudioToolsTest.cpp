@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
+#include "harness/GreedyPlayer.h"
+#include "harness/Playthrough.h"
+#include "harness/Profile.h"
 #include "services/PF.h"
 #include "services/PR.h"
 #include "support/TempDataDir.h"
@@ -11,6 +14,21 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 using testing::StartsWith;
+
+namespace {
+
+/// Converts an older description and returns the level text that this saves.
+std::string converted(const std::string& older) {
+    const TempDataDir folder;
+    const std::string package = engine::files::assetsDir();
+    folder.write("screen_fruit_2/old", older);
+    engine::files::setAssetsDir(folder.path());
+    PF::of_trans_fruit_2_screen("old");
+    engine::files::setAssetsDir(package);
+    return folder.read("old");
+}
+
+}  // namespace
 
 TEST(FloodFill, ListsEachJoinedCellOnceDepthFirst) {
     const IntMatrix grid{{7, 7, 1}, {7, 7, 1}, {1, 1, 7}};
@@ -24,10 +42,7 @@ TEST(FloodFill, ListsEachJoinedCellOnceDepthFirst) {
 }
 
 TEST(LevelConverter, RenamesKeysRecodesMatricesAndDrawsTheHigherStars) {
-    const TempDataDir folder;
-    const std::string package = engine::files::assetsDir();
-    engine::files::setAssetsDir(folder.path());
-    folder.write("screen_fruit_2/old", R"(
+    const std::string level = converted(R"(
         [color_count] 5 [color_count] [radio_tool_8]30[radio_tool_8] [target_c12]2[target_c12]
         [target_score_for_stars]1000[target_score_for_stars] [array_exit]1,0[array_exit]
         [symbol]
@@ -36,10 +51,6 @@ TEST(LevelConverter, RenamesKeysRecodesMatricesAndDrawsTheHigherStars) {
         [symbol]
         [tool]6,7,8[tool])");
 
-    PF::of_trans_fruit_2_screen("old");
-    engine::files::setAssetsDir(package);
-
-    const std::string level = folder.read("old");
     EXPECT_THAT(level, StartsWith("[config]\n[row_count]9[row_count]\n"
                                   "[column_count]9[column_count]\n[color_count]5[color_count]\n"
                                   "[moves_total][moves_total]\n[time_total][time_total]\n"
@@ -54,4 +65,23 @@ TEST(LevelConverter, RenamesKeysRecodesMatricesAndDrawsTheHigherStars) {
     }
     EXPECT_THAT(PF::keylong(level, "target_score_star2"), AllOf(Ge(1300), Le(1498)));
     EXPECT_THAT(PF::keylong(level, "target_score_star3"), AllOf(Ge(1700), Le(2096)));
+}
+
+TEST(LevelConverter, AConvertedLevelLoadsAndIsPlayedToAWin) {
+    std::string map;
+    for (int row = 0; row < 9; ++row) map += "111111111\n";
+    const std::string level = converted("[map]" + map + R"([map]
+        [color_count]4[color_count] [moves_total]20[moves_total] [target_c1]12[target_c1]
+        [target_score_for_stars]500[target_score_for_stars] [symbol]8,10[symbol])");
+    LevelSession game({.framesPerSecond = Playthrough::kFramesPerSecond});
+    profile::useLevelText(1, level);
+
+    ASSERT_TRUE(game.open(1));
+    EXPECT_EQ(game.board().at({0, 0}).stone_hp, 2);
+    EXPECT_EQ(game.board().at({0, 1}).chocolate, 1);
+
+    GreedyPlayer player;
+    const GameReport report = Playthrough(game, player).play(1);
+    EXPECT_EQ(report.result, GameResult::won);
+    EXPECT_GT(report.moves, 0);
 }

@@ -1,3 +1,5 @@
+// The converters of the three configuration tables, which differ only in their columns.
+
 #include <set>
 
 #include "Common/Data/CsvTableConvertAudio.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <span>
 
 #include <tinyxml2.h>
 
+#include "Common/Convert.h"
 #include "Common/Data/DataReader.h"
 #include "engine/base/Log.h"
 
@@ -87,8 +87,7 @@ private:
     bool FillGap(const XMLElement& element, int64_t& number, auto& items) {
         const char* text = element.Attribute("ss:Index");
         if (!text) return true;
-        const auto index =
-            std::clamp<int64_t>(std::strtoll(text, nullptr, 10), INT32_MIN, INT32_MAX);
+        const int64_t index = Convert::ToInt32(text);
         const auto gap = std::max<int64_t>(index - number, 0);
         if (!TakeFillers(gap)) return false;
         items.resize(items.size() + gap);

@@ -6,11 +6,15 @@ using namespace engine;
 
 namespace {
 
-// Popping in and out use the tags crosswise.
+// Popping in and out use the tags crosswise. On a node that is both mask and panel, either still
+// stops both actions of the other.
 constexpr int kFirstTag = 9000;
 constexpr int kSecondTag = 9001;
 
 constexpr float kSmallScale = 0.6f;
+constexpr float kOvershootScale = 1.1f;
+constexpr float kOvershootSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.4f;
 
 void runInstead(Node* node, int tag, Action* action) {
@@ -19,7 +23,7 @@ void runInstead(Node* node, int tag, Action* action) {
 }
 
 TimedAction* bounceTo(float scale) {
-    return sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, scale));
+    return sequence(scaleTo(kOvershootSeconds, kOvershootScale), scaleTo(kSettleSeconds, scale));
 }
 
 }  // namespace
@@ -38,6 +42,7 @@ void PopupHelper::Popup(Node* mask, Node* panel) {
 
 void PopupHelper::Popdown(Node* mask, Node* panel, std::function<void()> done) {
     if (mask) runInstead(mask, kFirstTag, fadeTo(kFadeSeconds, 0));
-    if (panel)
+    if (panel) {
         runInstead(panel, kSecondTag, sequence(bounceTo(kSmallScale), call(std::move(done))));
+    }
 }

@@ -1,4 +1,7 @@
+// Reads the JSON answers of the platform services.
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <rapidjson/document.h>

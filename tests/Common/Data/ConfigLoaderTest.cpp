@@ -90,6 +90,17 @@ TEST_F(PlainTables, WhatIsMissingIsLoggedAndStaysEmpty) {
     EXPECT_TRUE(TableAudio::GetInstance()->empty()) << "it took the rows of the file before it";
 }
 
+TEST_F(PlainTables, ACutOffTableKeepsItsWholeRowsAndGarbageGivesNone) {
+    folder.write("orvelane/config/general.csv", "");
+    write("sensitive_word.csv", "Id\nturnip\n\"swe");
+    folder.write("orvelane/config/audio.csv", "\xFF\xFE,\x01\n");
+    ConfigLoader::GetInstance()->Load();
+
+    EXPECT_TRUE(TableGeneral::GetInstance()->empty());
+    EXPECT_EQ(TableSensitiveWord::GetInstance()->size(), 1u);
+    EXPECT_TRUE(TableAudio::GetInstance()->empty());
+}
+
 TEST(Parser, OnlyFalseAndZeroAreFalse) {
     bool value = true;
     for (const char* text : {"", "no", "off", "1", " false", "00"}) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 #include <random>
 
@@ -113,6 +114,15 @@ TEST_F(Store, LoadingMergesLenientlyAndSkipsIncompleteEntries) {
     expected.m_Bool = {{"two", true}, {"word", false}};
     expected.m_VectorInt["list"] = {4};
     EXPECT_EQ(store, expected);
+}
+
+TEST_F(Store, ANumberTooLargeStopsAtTheLimit) {
+    load(R"(<int><int key="high" val="4294967296"/><int key="low" val="-4294967295"/></int>
+            <bool><bool key="set" val="4294967296"/></bool>)");
+
+    EXPECT_EQ(store.GetInt("high"), INT_MAX);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
+    EXPECT_TRUE(store.m_Bool["set"]);
 }
 
 TEST_F(Store, ABrokenFileChangesNothing) {
