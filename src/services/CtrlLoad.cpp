@@ -31,7 +31,10 @@ void CtrlLoad::Load() {
 void CtrlLoad::SetAudio() {
     Audio::Config sounds;
     for (const auto& [id, row] : *TableAudio::GetInstance()) {
-        sounds[id] = {.m_Name = row.Id, .m_FilePath = row.FileName, .m_IsLoop = row.IsLoop, .m_IsBackground = row.IsBackground};
+        sounds[id] = {.m_Name = row.Id,
+                      .m_FilePath = row.FileName,
+                      .m_IsLoop = row.IsLoop,
+                      .m_IsBackground = row.IsBackground};
     }
     Audio::GetInstance()->SetConfig(sounds);
     Audio::GetInstance()->Preload();
