@@ -130,14 +130,14 @@ def cord(outline, colour, width, edge=3):
 def solid(outline, colour, pattern="", edge=4):
     """A rounded, outlined body, with a pattern painted on its surface."""
     stops = (0, lighter(colour, 0.38), 1), (0.5, colour, 1), (1, darker(colour, 0.12), 1)
-    surface = _radial(outline, 'cx="0.36" cy="0.28" r="0.8"', stops) + clipped(pattern, outline)
+    surface = radial(outline, 'cx="0.36" cy="0.28" r="0.8"', stops) + clipped(pattern, outline)
     return line(outline, edge_colour(colour), 2 * edge) + f'<g filter="url(#bevel)">{surface}</g>'
 
 
 def glow(x, y, radius, colour=WHITE, core=0.0):
     """A light that fades towards its rim, from `core` of its radius on."""
     stops = (core, colour, 1), ((1 + core) / 2, colour, 0.35), (1, colour, 0)
-    return _radial(circle(x, y, radius), "", stops)
+    return radial(circle(x, y, radius), "", stops)
 
 
 def gloss(x, y, length, width, degrees=-40, opacity=0.8):
@@ -175,7 +175,8 @@ def label(text, x, y, size, colour=WHITE, ink=palette.INK):
             f'<text {place} fill="{colour}">{text}</text>')
 
 
-def _radial(outline, geometry, stops):
+def radial(outline, geometry, stops):
+    """Fills an outline with rings of (share of the radius, colour, opacity)."""
     ramp = "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
                    for offset, colour, opacity in stops)
     name = f"ramp{zlib.crc32((geometry + ramp).encode()):x}"  # Equal ramps may share a name.

@@ -23,7 +23,7 @@ class Movie:
         """Shows a picture of the effect sheet from the first of `frames` to the second.
 
         `scale`, `turn` and `path` (in cells) each hold values spread evenly over that time. The
-        picture starts to fade when the share `hold` of the time has passed.
+        picture starts to fade when the share `hold` of the time has passed; at 1 it never fades.
         """
         first, last = frames
         name = self.add(frame(picture), tint=tint, opacity=0 if first else 255,
@@ -37,13 +37,16 @@ class Movie:
                 self.timeline.track(name, prop, *_spread(values, first, last), ease="quad_out")
 
     def scatter(self, picture, frames, scale, *, count, reach, tints=(WHITE,), start=0.15):
-        """Copies of a picture that fly from `start` to about `reach` cells out, base first."""
+        """Copies of a picture that fly from `start` to about `reach` cells out, base first.
+
+        They dwindle to nothing, since a colour that fades over the dark cells turns muddy.
+        """
         for index in range(count):
             degrees = 360 * index / count + 20
             distances = start, reach * (1, 0.72, 0.88)[index % 3]
             path = [polar(distance, degrees, 0, 0) for distance in distances]
-            self.show(picture, frames, scale, tint=tints[index % len(tints)], path=path,
-                      turn=[-degrees], hold=0.6)
+            self.show(picture, frames, (scale, 0.8 * scale, 0), tint=tints[index % len(tints)],
+                      path=path, turn=[-degrees], hold=1)
 
     def add(self, picture, **options):
         """Adds a sprite and returns its name, for tracks of the caller's own."""

@@ -13,14 +13,15 @@ HAMMER_BLOW = 28  # The cell breaks half a second after the touch.
 
 
 def clear(colour):
-    """A piece bursts into juice."""
+    """A piece bursts into juice. Without added light, any number of these take one draw call."""
     movie = Movie(zoom=1.5)
-    movie.show("splash", (0, 22), (0.85, 1.4), tint=lighter(colour, 0.2), turn=(0, 20))
-    movie.scatter("droplet", (0, 26), (0.4, 0.18), count=6, reach=1,
-                  tints=(colour, lighter(colour, 0.5)))
-    movie.show("glow", (0, 14), (1.3, 0.8), tint=lighter(colour), hold=0.1)
-    movie.show("ring", (0, 18), (0.3, 0.75), tint=lighter(colour, 0.6), hold=0.3)
-    movie.show("twinkle", (0, 12), (1.1, 0.3), turn=(0, 60))
+    movie.show("splash", (0, 24), (0.8, 1.35, 1.1, 0), tint=lighter(colour, 0.2), turn=(0, 24),
+               hold=1)
+    movie.show("splash", (0, 20), (0.5, 0.85, 0.6, 0), tint=lighter(colour, 0.7), turn=(30, 54),
+               hold=1)
+    movie.scatter("droplet", (2, 28), 0.42, count=6, reach=1, start=0.3,
+                  tints=(lighter(colour, 0.2), lighter(colour, 0.6)))
+    movie.show("twinkle", (0, 12), (1.4, 0.3), turn=(0, 60))
     return movie
 
 
@@ -48,30 +49,29 @@ def cross_blast():
     movie = Movie(zoom=1.5)
     _beam(movie, MELON)
     _beam(movie, MELON, level=True)
-    movie.show("splash", (8, 32), (1, 2.6), tint=MELON)
-    movie.scatter("droplet", (8, 36), (0.45, 0.2), count=12, reach=2.2, tints=(MELON, GREEN))
+    movie.show("splash", (8, 34), (1, 2.6, 2.2, 0), tint=MELON, hold=1)
+    movie.scatter("droplet", (8, 36), 0.5, count=12, reach=2.2, tints=(MELON, GREEN))
     movie.show("watermelon", (0, 16), (0.8, 1.7), turn=(0, 50), hold=0.7)
     return movie
 
 
 def big_blast():
-    """Covers five cells by five."""
+    """Covers five cells by five. Two go off side by side, so each is sparing with its light."""
     movie = Movie(zoom=1.3)
-    movie.show("glow", (0, 28), (2, 7), tint=ORANGE, hold=0.3)
-    movie.show("rays", (0, 24), (1.5, 6), tint=YELLOW, turn=(0, 30))
-    movie.show("ring", (0, 24), (0.4, 3.2))
-    movie.show("ring", (7, 32), (0.4, 2.8), tint=YELLOW)
-    movie.scatter("twinkle", (2, 36), (1, 0.3), count=14, reach=3.3, tints=(WHITE, YELLOW))
+    movie.show("glow", (0, 26), (2, 6), tint="#a04810", hold=0.3)
+    movie.show("rays", (0, 24), (0.8, 3.2), tint=ORANGE, turn=(0, 30))
+    movie.show("ring", (0, 24), (0.4, 3.1), tint=ORANGE)
+    movie.scatter("twinkle", (2, 36), 0.9, count=12, reach=3.3, tints=(WHITE, YELLOW))
     return movie
 
 
 def same_strike():
-    """Lightning marks a piece of the chosen colour."""
+    """Lightning marks a piece of the chosen colour. Twenty may strike at once."""
     movie = Movie(zoom=2)
-    movie.show("glow", (0, 24), (0.8, 1.7), tint="#fff2a8")
-    movie.show("ring", (0, 20), (0.9, 0.35), hold=0.7)
-    movie.show("bolt", (0, 14), (1.4,), path=((0.1, 1.1), (0.1, 0.55)), hold=0.6)
-    movie.scatter("twinkle", (8, 28), (0.55, 0.15), count=6, reach=0.9, tints=RAINBOW)
+    movie.show("bolt", (0, 15), (0.7, 1.1, 1), path=((0.12, 1.1), (0.06, 0.5), (0.06, 0.45)),
+               hold=0.75)
+    movie.scatter("twinkle", (7, 26), 0.45, count=4, reach=0.8, start=0.3, tints=RAINBOW[::2])
+    movie.show("glow", (4, 22), (0.7, 1.4), tint="#c8b060")
     return movie
 
 
@@ -79,15 +79,15 @@ def special_made():
     """Light gathers in the new piece, then shines out."""
     movie = Movie(zoom=1.6)
     movie.show("ring", (0, 14), (1.1, 0.4), tint=YELLOW, hold=0.8)
-    movie.show("rays", (6, 30), (1.1, 2.6), tint="#fff2a8", turn=(0, 70), hold=0.2)
-    movie.show("twinkle", (8, 24), (0.4, 1.4, 0.2), turn=(0, 90))
+    movie.show("rays", (6, 32), (0.7, 1.35), tint="#ffe070", turn=(0, 70), hold=0.35)
+    movie.show("twinkle", (8, 26), (0.2, 0.9, 0), path=[(-0.25, 0.25)], turn=(0, 90), hold=1)
     return movie
 
 
 def chocolate_clear():
     movie = Movie(zoom=1.8)
-    movie.show("splash", (0, 20), (0.8, 1.35), tint=lighter(CHOCOLATE, 0.1))
-    movie.scatter("chocolate_chunk", (0, 28), (0.45, 0.25), count=7, reach=1.15, start=0.25)
+    movie.show("splash", (0, 22), (0.8, 1.35, 1.1, 0), tint=lighter(CHOCOLATE, 0.1), hold=1)
+    movie.scatter("chocolate_chunk", (0, 30), 0.48, count=7, reach=1.15, start=0.25)
     return movie
 
 
@@ -109,8 +109,7 @@ def hammer():
                          (blow, 56, "cubic_in"), (blow + 8, 34, "quad_out"))
     movie.timeline.track(mallet, "opacity", (blow + 8, 255), (blow + 16, 0))
     movie.show("ring", (blow, blow + 16), (0.25, 1.1), tint=YELLOW)
-    movie.scatter("twinkle", (blow, blow + 20), (0.8, 0.2), count=8, reach=1.3,
-                  tints=(WHITE, YELLOW))
+    movie.scatter("twinkle", (blow, blow + 20), 0.8, count=8, reach=1.3, tints=(WHITE, YELLOW))
     return movie
 
 

@@ -3,15 +3,16 @@
 from art.board import layers, obstacles, specials
 from art.board.fruit import COLOURS
 from art.board.paint import (around, circle, clipped, cord, drop, faded, fill, flat, gloss, glow,
-                             line, moved, oval, picture, pictures, polar, scallop, solid, star,
+                             line, moved, oval, picture, pictures, polar, radial, solid, star,
                              tile, twinkle)
 from art.effects import debris
 from kit import layout
 from kit.palette import CREAM, GOLD, GREEN, INK, ORANGE, RED, WHITE, YELLOW, darker
 
 SHEET = "tex/effect_tex"
-JUICE = "#f0f0f0"
-RAY = "M64 64L54 0H74Z"
+JUICE_SHADE = "#d8ccd8"
+RAY = "M64 64L56 0H72Z"
+BOLT = "M66 10H88L70 52H90L56 118L63 68H44Z"
 TAIL_SWINGS = -20, 20
 
 
@@ -24,18 +25,32 @@ def ring():
     return line(rim, WHITE, 14, 0.15) + line(rim, WHITE, 9, 0.3) + line(rim, WHITE, 4.5)
 
 
+def rays():
+    """Faint in the middle, so that they never hide what shines."""
+    stops = (0.12, WHITE, 0), (0.4, WHITE, 0.9), (0.7, WHITE, 0.3), (1, WHITE, 0)
+    return around(clipped(radial(circle(64, 64, 63), "", stops), RAY), 12)
+
+
 def beam():
     """Upright, and fading towards its sides and ends."""
     return "".join(fill(oval(64, 64, width, 63), WHITE, 0.2) for width in range(16, 64, 4))
 
 
+def juice(outline):
+    """White for a tint to colour, and shaded along its underside."""
+    return fill(outline, JUICE_SHADE) + clipped(moved(fill(outline, WHITE), 62, 59), outline)
+
+
 def splash():
-    """Juice. It is pale grey, so that a tint leaves it a shade and a shine."""
-    arms = "".join(moved(solid(drop(64, 64, 9), JUICE, edge=0), *polar(reach, degrees), size,
-                         degrees + 180)
-                   for degrees, reach, size in ((8, 48, 1.2), (62, 46, 0.9), (118, 49, 1.3),
-                                                (170, 46, 1), (228, 48, 1.2), (298, 47, 1.1)))
-    return arms + solid(scallop(64, 64, 7, 28, 7), JUICE, edge=0) + gloss(53, 50, 11, 5)
+    lobes = (8, 50, 10), (64, 42, 8), (116, 51, 11), (172, 43, 8), (232, 50, 10), (298, 45, 9)
+    outline = "M{} {}".format(*polar(27, -26))
+    for (degrees, reach, radius), (following, _, _) in zip(lobes, (*lobes[1:], (368, 0, 0))):
+        half = 57 * radius / reach
+        outline += "Q{} {} {} {}".format(*polar(32, degrees - half), *polar(reach, degrees - half))
+        outline += f"A{radius} {radius} 0 0 1 " + "{} {}".format(*polar(reach, degrees + half))
+        outline += "Q{} {} {} {}".format(*polar(32, degrees + half),
+                                         *polar(27, (degrees + following) / 2))
+    return juice(outline + "Z")
 
 
 def watermelon():
@@ -54,10 +69,9 @@ def lights():
         "glow": glow(64, 64, 63, core=0.25),
         "beam": beam(),
         "splash": splash(),
-        "droplet": solid(drop(64, 78, 38), JUICE, edge=0),
+        "droplet": juice(drop(64, 78, 38)),
         "twinkle": glow(64, 64, 34) + fill(twinkle(64, 64, 62), WHITE),
-        "rays": glow(64, 64, 50) + around(clipped(glow(64, 64, 63, core=0.5), RAY), 10),
-        "bolt": flat("M66 8H92L72 50H94L54 120L62 70H40Z", "#fffbd0", 3, ORANGE),
+        "bolt": line(BOLT, YELLOW, 14, 0.3) + flat(BOLT, WHITE, 3, GOLD),
     }
 
 
@@ -74,10 +88,15 @@ def props():
     }
 
 
-def _puffs(reach, radius, colour):
-    """A ring of smoke balls of uneven size."""
-    balls = [circle(*polar(reach, 40 * i + 10), radius * (1, 0.75, 0.9)[i % 3]) for i in range(9)]
-    return solid("".join(balls), colour, edge=0)
+def _puffs(reach, radius, colour, shade, turn=10):
+    """A ring of balls of fire or smoke, uneven in size and each lit from the upper left."""
+    balls = ""
+    for index in range(9):
+        x, y = polar(reach * (1, 1.06, 0.94)[index % 3], 40 * index + turn)
+        size = radius * (1, 0.7, 0.88, 0.78)[index % 4]
+        balls += fill(circle(x, y, size), shade)
+        balls += fill(circle(x - size * 0.1, y - size * 0.14, size * 0.82), colour)
+    return balls
 
 
 def _flash(radius):
@@ -88,12 +107,14 @@ def _flash(radius):
 
 def explosion():
     """Five frames: a flash, a fireball, and smoke that drifts apart."""
+    smoke = WHITE, "#ffd9c4"
     return (
         glow(64, 64, 42, YELLOW, 0.4) + _flash(30),
-        glow(64, 64, 63, ORANGE, 0.5) + _flash(56),
-        _puffs(36, 21, ORANGE) + _puffs(24, 17, YELLOW) + glow(64, 64, 36, core=0.55),
-        faded(_puffs(46, 15, "#ffd9a0"), 0.9) + glow(64, 64, 40, YELLOW) + faded(ring(), 0.7),
-        faded(_puffs(54, 8, CREAM), 0.55),
+        glow(64, 64, 63, ORANGE, 0.5) + _flash(58),
+        _puffs(39, 21, ORANGE, "#f2551e") + _puffs(24, 18, YELLOW, GOLD, 30)
+        + glow(64, 64, 30, core=0.5),
+        glow(64, 64, 54, ORANGE) + _puffs(33, 9, YELLOW, ORANGE, 30) + _puffs(46, 15, *smoke),
+        faded(_puffs(52, 8, *smoke), 0.85),
     )
 
 
@@ -118,6 +139,7 @@ def build(package):
     frames |= pictures({"selected_frame": selection(),
                         "tool_wheel_active": specials.wheel_active()})
     frames["effect_ring.png"] = picture(ring(), scale=2)
+    frames["effect_rays.png"] = picture(rays(), scale=2)
 
     # The board shows these unscaled: the explosion over three cells, the others within one.
     frames |= {f"movie_bomb{step}.png": picture(body, scale=1.5)

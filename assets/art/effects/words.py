@@ -5,11 +5,11 @@ from art.effects.sheet import frame as light
 from art.ui.paint import box, line, mirrored, path, puffy, shadow
 from kit import drawing, layout, lettering
 from kit.palette import (
-    BERRY, BLUE, GREEN, ORANGE, PURPLE, WHITE, YELLOW, darker, edge_of, lighter,
+    BERRY, BLUE, DUSK, GREEN, ORANGE, PURPLE, WHITE, YELLOW, darker, edge_of, lighter,
 )
 
 SHEET = "tex/word_tex"
-LETTER_SIZE = 104
+LETTER_SIZE = 100
 HALO = 7  # The white edge that lifts a word off the pieces.
 ARCH = 2400  # A word's ends hang down as on a circle of this diameter.
 LEAVING, END = 58, 72
@@ -24,7 +24,7 @@ PRAISES = {
 
 def _letter(character, colour):
     """A letter and its white edge, both centred on the middle of the letter's line."""
-    style = lettering.Style(lighter(colour, 0.85), colour, edge_of(colour), 0.06, 0.07)
+    style = lettering.Style(lighter(colour, 0.75), colour, edge_of(colour), 0.06, 0.07)
     ink = lettering.letter(character, LETTER_SIZE, style)
     edge = drawing.outlined(ink, HALO, WHITE)
     left, top, right, bottom = edge.getbbox()
@@ -41,21 +41,19 @@ def _places(text):
         yield x, -x * x / ARCH, x * 115 / ARCH
 
 
-def _leave(timeline, name):
-    timeline.track(name, "opacity", (LEAVING, 255), (END, 0))
-    timeline.track(name, "y", (LEAVING - 6, 0), (END, 60, "quad_in"))
-
-
-def _sparkle(timeline, colour):
-    """Rays behind a word, and twinkles that fly out of it."""
-    nodes = [layout.sprite("rays", light("rays"), tint=lighter(colour, 0.5), additive=True, scale=0)]
-    timeline.track("rays", "scale", (0, 0), (16, 4.4, "quad_out"))
+def _sparkle(timeline):
+    """A shade and rays behind a word, and twinkles that fly out of it."""
+    nodes = [layout.sprite("shade", light("glow"), tint=DUSK, scale=(8, 2.8), opacity=0),
+             layout.sprite("rays", light("rays"), tint="#fff0b0", additive=True, scale=0)]
+    timeline.track("shade", "opacity", (0, 0), (10, 230), (LEAVING, 230), (END, 0))
+    timeline.track("rays", "scale", (0, 0), (16, 2.4, "quad_out"))
     timeline.track("rays", "rotation", (0, 0), (END, 50))
-    timeline.track("rays", "opacity", (0, 200), (30, 200), (LEAVING, 0))
+    timeline.track("rays", "opacity", (36, 200), (LEAVING + 6, 0))
     for index in range(12):
         name, first = f"twinkle{index}", 4 + index % 4 * 5
         x, y = polar(1, 30 * index + 15, 0, 0)
-        nodes.append(layout.sprite(name, light("twinkle"), tint=(WHITE, YELLOW)[index % 2], scale=0))
+        tint = YELLOW if index % 2 else WHITE
+        nodes.append(layout.sprite(name, light("twinkle"), tint=tint, scale=0))
         timeline.track(name, "position", (first, (150 * x, 30 * y)),
                        (first + 40, (300 * x, (170 - index % 3 * 25) * y), "cubic_out"))
         timeline.track(name, "scale", (first, 0), (first + 10, 0.55), (first + 40, 0, "quad_in"))
@@ -75,9 +73,10 @@ def praise(name, text, colour, frames):
                                          rotation=lean, scale=0, z=z))
             timeline.track(node, "scale", (first, 0), (first + 8, 1.3, "quad_out"), (first + 15, 1))
             timeline.track(node, "y", (first, y - 30), (first + 8, y + 22), (first + 16, y),
-                           (first + 24, y), (first + 30, y + 12), (first + 36, y), ease="sine_in_out")
-    _leave(timeline, "word")
-    children = *_sparkle(timeline, colour), layout.node("word", children=letters)
+                           (first + 24, y), (first + 30, y + 12), (first + 36, y),
+                           ease="sine_in_out")
+    timeline.track("word", "scale", (LEAVING, 1), (END, 0, "back_in"))
+    children = *_sparkle(timeline), layout.node("word", children=letters)
     return layout.node("root", children=children), timeline
 
 
@@ -100,15 +99,15 @@ def banner(text, width, size, colour):
 
 def notice(picture):
     timeline = layout.Timeline()
-    timeline.track("banner", "scale", (0, 0.2), (14, 1, "back_out"))
+    timeline.track("banner", "scale", (0, 0.2), (14, 1, "back_out"), (LEAVING, 1),
+                   (END, 0, "back_in"))
     timeline.track("banner", "rotation", (14, 0), (20, -3), (28, 3), (36, -2), (42, 0),
                    ease="sine_in_out")
-    _leave(timeline, "banner")
     return layout.node("root", children=[layout.sprite("banner", picture, scale=0.2)]), timeline
 
 
 def build(package):
-    frames = {"word_nomorematch.png": banner("No more matches!", 620, 54, PURPLE)}
+    frames = {"word_nomorematch.png": banner("No more matches!", 610, 54, PURPLE)}
     movies = {name: praise(name, *words, frames) for name, words in PRAISES.items()}
     movies["nomorematch"] = notice(layout.frame(SHEET, "word_nomorematch.png"))
     package.sheet(SHEET, frames)

@@ -2,8 +2,8 @@
 
 from art.girl.rig import Arm, Pose, Rig
 
-ON_COUNTER = Arm(22, -72)
-CLASPED = Arm(12, -122)
+ON_COUNTER = Arm(28, -70)
+CLASPED = Arm(20, -108)
 AT_CHIN = Arm(38, -140)
 ON_CHEEK = Arm(88, -158, "palm")
 AT_EYE = Arm(100, -138)
@@ -35,12 +35,13 @@ def idle(girl):
     """She breathes, blinks, looks over the board, and now and then waves."""
     breath = AT_EASE.but(stretch=1.015, tilt=3, pigtails=3)
     watching = AT_EASE.but(eyes="left", tilt=-4, lean=-1.5, gaze=(-4, -2))
-    waving = AT_EASE.but(right=Arm(78, -200, "palm"), eyes="wink", mouth="grin", tilt=-6, lean=-2)
+    watching_right = watching.mirrored().but(eyes="right")
+    waving = AT_EASE.but(right=Arm(70, -205, "palm"), eyes="wink", mouth="grin", tilt=-6, lean=-2)
     girl.act("daiji", (0, AT_EASE), (1.1, breath), (1.2, breath.but(eyes="shut")), (1.36, breath),
-             (2.4, AT_EASE), (3, watching), (3.7, watching), (4.4, watching.mirrored().but(eyes="right")),
-             (5.1, watching.mirrored().but(eyes="right")), (5.5, AT_EASE.but(eyes="shut")), (5.6, AT_EASE),
+             (2.4, AT_EASE), (3, watching), (3.7, watching), (4.4, watching_right),
+             (5.1, watching_right), (5.5, AT_EASE.but(eyes="shut")), (5.6, AT_EASE),
              (6.7, breath.mirrored()), (7.6, AT_EASE),
-             *alternating(waving, waving.but(right=Arm(84, -232, "palm")), 8, 0.2, 5),
+             *alternating(waving, waving.but(right=Arm(78, -238, "palm")), 8, 0.2, 5),
              (9.3, AT_EASE.but(mouth="grin")), (10, AT_EASE))
 
 
@@ -113,14 +114,15 @@ def grieve(girl):
 def weep(girl, name):
     sob = WEEPING.but(left=CLASPED, rise=-1, tilt=4, pigtails=-2)
     (girl.act(name, (0, WEEPING), *alternating(sob, sob.but(rise=-6), 0.2, 0.15, 4),
-              *alternating(sob.mirrored(), sob.mirrored().but(rise=-6), 0.9, 0.15, 4), (1.6, WEEPING))
+              *alternating(sob.mirrored(), sob.mirrored().but(rise=-6), 0.9, 0.15, 4),
+              (1.6, WEEPING))
      .wear("tears", (0, 255))
      .signs_both_sides("drop", (0.1, 0.8), (48, 88), (116, 52), 1, -70)
      .signs_both_sides("drop", (0.85, 1.55), (48, 88), (110, 36), 1, -60))
 
 
 def take_fright(girl):
-    shriek = TERRIFIED.but(RAISED, mouth="wail", rise=5, stretch=1.05, pigtails=62, hat=8)
+    shriek = TERRIFIED.but(RAISED, mouth="wail", rise=5, stretch=1.05, pigtails=62, hat=4)
     (girl.act("haipa", (0, AT_EASE), (0.12, shriek), *shivering(shriek, 0.2, 7), (0.75, TERRIFIED))
      .wear("pallor", (0.05, 0), (0.3, 255))
      .signs_both_sides("bang", (0.05, 0.7), (100, 50), (122, 40), 1.1, 30))

@@ -63,9 +63,9 @@ def eyes():
 
 
 def brows():
-    curves = {"calm": "M16-115Q24-119 32-115.5", "raised": "M15-119Q24-126 33-119",
-              "worried": "M13-120Q21-113.5 32-112.5"}
-    return {name: line(both(path(curve)), HAIR_EDGE, 2.6) for name, curve in curves.items()}
+    curves = {"calm": "M17-114Q24-118 31-114.5", "raised": "M16-116Q24-122 32-116.5",
+              "worried": "M13-118Q21-112 32-111.5"}
+    return {name: line(both(path(curve)), HAIR_EDGE, 2.2) for name, curve in curves.items()}
 
 
 def _gaping(outline, tongue_y, teeth_y=None):

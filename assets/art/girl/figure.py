@@ -29,8 +29,8 @@ ELBOW = (26, -15)
 FACE = path("M-49-112C-49-156 49-156 49-112C50-100 53-92 51-83C47-63 22-55 0-55"
             "C-22-55-47-63-51-83C-53-92-50-100-49-112Z")
 FRINGE = path("M-57-92C-70-138-40-164 0-164C40-164 70-138 57-92C55-86 52-82 49-80"
-              "C50-94 47-104 43-112C32-115 21-123 15-135C11-124 2-117-9-114"
-              "C-6-118-5-122-5-126C-14-117-29-111-43-111C-47-103-50-93-49-80C-52-82-55-86-57-92Z")
+              "C50-94 47-104 43-116C32-120 21-127 15-138C12-128 5-120-5-116"
+              "C-3-121-3-126-4-131C-14-123-29-118-43-116C-47-103-50-93-49-80C-52-82-55-86-57-92Z")
 
 
 def both(body):
@@ -82,15 +82,15 @@ def head():
 
 
 def cheeks():
-    blush = halo(oval(34, -75, 15, 11), "#ff8a96", 0.25)
+    blush = halo(oval(34, -75, 15, 11), "#ff9a9e", 0.2)
     shine = flat(disc(37, -77, 1.5), WHITE, 0.8)
     return both(blush + shine) + line(path("M-2-80.5Q0-78.5 2-80.5"), "#dd8a68", 1.8)
 
 
 def fringe():
-    strands = path("M15-135Q17-148 12-158M-5-126Q1-136 2-146M-43-111Q-44-124-37-136"
-                   "M43-112Q45-126 38-138")
-    sheen = path("M-48-130Q-44-139-38-143M-29-129Q-20-132-13-139M26-143Q30-135 36-131"
+    strands = path("M15-138Q17-148 12-158M-4-131Q1-138 2-146M-43-116Q-44-126-37-136"
+                   "M43-116Q45-126 38-138")
+    sheen = path("M-48-130Q-44-139-38-143M-29-131Q-20-134-13-140M26-143Q30-135 36-131"
                  "M44-139Q49-133 51-126")
     return _hair(FRINGE) + line(strands, HAIR_SHADE, 1.6, 0.8) + line(sheen, HAIR_LIGHT, 4, 0.9)
 
@@ -128,20 +128,21 @@ def upper_arm():
             + puffy(oval(x, y + 1, 12, 11.5), DRESS, EDGE, 3.5))
 
 
-def forearm(fingers):
+def forearm(fingers, creases):
     """It has no outline at the elbow, where it lies on the upper arm."""
-    x, y = ELBOW
-    shape = moved(box(-6, -6, 12, 30, 6) + oval(0, 24, 8.5, 8) + fingers, x, y)
-    return clipped(grown(shape, SKIN_EDGE, EDGE), box(0, y + 1, 60, 60)) + flat(shape, SKIN)
+    shape = path("M-6 0A6 6 0 0 1 6 0L5 20H-5Z") + oval(0, 24, 8.5, 8) + fingers
+    body = (clipped(grown(shape, SKIN_EDGE, 2), box(-30, 1, 60, 60)) + flat(shape, SKIN)
+            + line(creases, SKIN_EDGE, 1.1, 0.75))
+    return moved(body, *ELBOW)
 
 
 def open_hand():
-    fingers = "".join(turned(box(-2.5, 24, 5, length, 2.5), degrees, 0, 22)
-                      for degrees, length in ((-78, 12), (-30, 14.5), (-2, 15.5), (26, 14), (52, 11)))
-    return forearm(fingers)
+    fingers = (-76, 14), (-27, 18), (0, 19.5), (27, 17.5)
+    shapes = "".join(turned(box(-3.2, 22, 6.4, length, 3.2), degrees, 0, 21)
+                     for degrees, length in fingers)
+    gaps = "".join(turned(path("M0 32V37"), degrees, 0, 21) for degrees in (-13.5, 13.5))
+    return forearm(shapes, gaps)
 
 
 def fist():
-    knuckles = "".join(disc(x, y, 3.6) for x, y in ((-5, 29), (0, 30.5), (5, 29), (8, 22)))
-    creases = moved(line(path("M-2.6 28.5V32.5M2.6 28.5V32.5"), SKIN_EDGE, 1.2, 0.7), *ELBOW)
-    return forearm(knuckles) + creases
+    return forearm(oval(0, 26, 8.8, 7.5), path("M-2.8 29.5V33M2.8 29.5V33"))

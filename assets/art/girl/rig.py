@@ -7,7 +7,8 @@ from art.ui.paint import moved
 from kit import drawing
 from kit.skeleton import Skeleton
 
-COUNTER = 65  # The top of the counter, above the point where the game stands her.
+COUNTER = 64  # The top of the counter, above the point where the game stands her.
+SIZE = 0.96  # Leaves room over her hat for a hop.
 SHARPNESS = 1.5  # Pixels of her pictures to one of the top bar.
 CANVAS = (240, 250)
 ORIGIN = (120, 200)
@@ -55,7 +56,7 @@ class Rig:
 
     def __init__(self):
         self.skeleton = Skeleton({})
-        self.skeleton.bone("counter", at=(0, COUNTER))
+        self.skeleton.bone("counter", at=(0, COUNTER), scale=SIZE)
         self.joints = {"counter": (0, 0)}
         self._add_bones()
         self._add_parts()
