@@ -5,7 +5,7 @@ from art.effects.sheet import frame as light
 from art.ui.paint import box, line, mirrored, path, puffy, shadow
 from kit import drawing, layout, lettering
 from kit.palette import (
-    BERRY, BLUE, DUSK, GREEN, ORANGE, PURPLE, WHITE, YELLOW, darker, edge_of, lighter,
+    BERRY, BLUE, DUSK, GOLD, GREEN, ORANGE, PURPLE, WHITE, YELLOW, darker, edge_of, lighter,
 )
 
 SHEET = "tex/word_tex"
@@ -44,9 +44,9 @@ def _places(text):
 def _sparkle(timeline):
     """A shade and rays behind a word, and twinkles that fly out of it."""
     nodes = [layout.sprite("shade", light("glow"), tint=DUSK, scale=(8, 2.8), opacity=0),
-             layout.sprite("rays", light("rays"), tint="#fff0b0", additive=True, scale=0)]
+             layout.sprite("rays", light("rays"), tint=GOLD, additive=True, scale=0)]
     timeline.track("shade", "opacity", (0, 0), (10, 230), (LEAVING, 230), (END, 0))
-    timeline.track("rays", "scale", (0, 0), (16, 2.4, "quad_out"))
+    timeline.track("rays", "scale", (0, 0), (16, 2.2, "quad_out"))
     timeline.track("rays", "rotation", (0, 0), (END, 50))
     timeline.track("rays", "opacity", (36, 200), (LEAVING + 6, 0))
     for index in range(12):
