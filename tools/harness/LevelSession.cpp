@@ -51,9 +51,12 @@ const char* faultOfLayers(const PanelGame& view, CellPoint point) {
 }  // namespace
 
 LevelSession::LevelSession(SessionOptions options, long seed)
-    : GameSession(options), startTime_(options.startTime) {
+    : LevelSession(std::move(options), Unloaded{}) {
     loadGame(seed);
 }
+
+LevelSession::LevelSession(SessionOptions options, Unloaded)
+    : GameSession(options), startTime_(options.startTime) {}
 
 void LevelSession::startOver(long seed) {
     layer_ = nullptr;
@@ -69,7 +72,7 @@ void LevelSession::startOver(long seed) {
 bool LevelSession::open(int level) {
     if (g->of_start(level - 1) != CandyManager::kDone) return false;
     show(LayerGame::createScene());
-    layer_ = find<LayerGame>();
+    adoptLevel();
     return true;
 }
 

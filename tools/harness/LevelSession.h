@@ -52,6 +52,14 @@ public:
     /// How the sprites of a board at rest differ from its cells; "" when they agree.
     std::string disagreement() const;
 
+protected:
+    /// Leaves the loading to the game's own start-up.
+    struct Unloaded {};
+    LevelSession(SessionOptions options, Unloaded);
+
+    /// Takes the level that is on stage for the one last opened.
+    void adoptLevel() { layer_ = find<LayerGame>(); }
+
 private:
     double startTime_;
     engine::Ref<LayerGame> layer_;

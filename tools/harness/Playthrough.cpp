@@ -22,9 +22,11 @@ const char* nameOf(GameResult result) {
 }
 
 GameReport Playthrough::play(int level) {
-    start_ = session_.elapsed();
-    if (!session_.open(level)) return report_;
+    return session_.open(level) ? playOpened() : report_;
+}
 
+GameReport Playthrough::playOpened() {
+    start_ = session_.elapsed();
     session_.skipIntro();
     report_.result = playTurns();
     report_.score = session_.goals().score;

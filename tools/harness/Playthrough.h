@@ -44,6 +44,8 @@ public:
     std::function<void()> onFirstTurn;
 
     GameReport play(int level);
+    /// Plays the level that has just come on stage, from its intro.
+    GameReport playOpened();
 
 private:
     GameResult playTurns();

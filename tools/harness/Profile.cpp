@@ -34,6 +34,18 @@ void load() {
     g->of_init_model("001");
 }
 
+void reach(int level, int stars) {
+    g->of_init_model("001");
+    CandyStage& stages = *g->pub_stage;
+    for (int index = 0; index < level; ++index) {
+        stages.pub_points.at(index).ib_opened = true;
+        stages.pub_points[index].pub_stars = index + 1 < level ? stars : 0;
+    }
+    stages.of_refresh_group_info();
+    stages.of_set_max_stage_index();
+    stages.of_save_stage();
+}
+
 void useLevelFile(int level, const std::string& path) {
     if (!g->pub_stage || !g->pub_stage->is_valid_index(level - 1)) {
         throw std::out_of_range("the level list has no level " + std::to_string(level));

@@ -15,6 +15,9 @@ void forget();
 /// level list. This seeds the random numbers from the clock; `PF::seed_random` may follow.
 void load();
 
+/// Saves the progress of a player who has won every level before this one with so many stars.
+void reach(int level, int stars = 3);
+
 /// Makes a level read its text from any file, and its layout from beside it, also when it is
 /// retried. Holds until the level list is loaded again; throws when it has no such level.
 void useLevelFile(int level, const std::string& path);

@@ -1,0 +1,127 @@
+#include "harness/Journey.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "services/PF.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kLongestWaitSeconds = 20;
+/// Longer than any dialog takes to open, or to close and bring on the next.
+constexpr double kSettlingSeconds = 1;
+constexpr int kMostOffers = 10;
+
+constexpr float kLongestDrag = 300;
+/// A shorter drag would be a tap.
+constexpr float kShortestDrag = 10;
+/// A finger that has rested this long does not fling the map.
+constexpr double kRestingSeconds = 0.5;
+
+}  // namespace
+
+Journey::Journey(SessionOptions options, long seed) : LevelSession(std::move(options), Unloaded{}) {
+    launch(pelmorank_app_init());
+    waitFor("button_play");
+    run(kSettlingSeconds);
+    PF::seed_random(seed);
+}
+
+void Journey::enterMap() {
+    tapNamed("button_play");
+    waitFor("scrollview_map");
+    run(kSettlingSeconds);
+}
+
+void Journey::closeOffers() {
+    for (int closed = 0; isCovered(); ++closed) {
+        if (closed == kMostOffers) throw std::runtime_error("the offers do not end");
+        tap(closeButton());
+        run(kSettlingSeconds);
+    }
+}
+
+void Journey::goToMap() {
+    enterMap();
+    closeOffers();
+}
+
+LayerStageMap& Journey::map() {
+    auto* const layer = find<LayerStageMap>();
+    if (!layer) throw std::runtime_error("the map is not on stage");
+    return *layer;
+}
+
+void Journey::scrollTo(int level) {
+    const Node* const button = map().button_stages.at(level - 1);
+    const Vec2 middle = engine::director().visibleSize().center();
+    const auto offset = [&] { return middle.y - button->toWorld(button->anchorInPoints()).y; };
+
+    for (float before = 0; std::abs(offset()) > kShortestDrag && offset() != before;) {
+        before = offset();
+        const Vec2 end = middle + Vec2(0, std::clamp(before, -kLongestDrag, kLongestDrag));
+        press(middle);
+        moveTo(end);
+        run(kRestingSeconds);
+        release(end);
+    }
+}
+
+void Journey::tapLevel(int level) {
+    scrollTo(level);
+    tap(map().button_stages.at(level - 1));
+    run(kSettlingSeconds);
+}
+
+void Journey::acceptLevel() {
+    tapNamed("button_play");
+    waitFor("button_target");
+    adoptLevel();
+}
+
+void Journey::enterLevel(int level) {
+    tapLevel(level);
+    // A level that is short of stars comes with a gift window, which is not the map's child.
+    if (!closeButton() || !closeButton()->isDescendantOf(&map())) {
+        tap(closeButton());
+        run(kSettlingSeconds);
+    }
+    acceptLevel();
+    skipIntro();
+    waitForBoard();
+}
+
+void Journey::quitLevel() {
+    key(engine::Key::Back);
+    run(kSettlingSeconds);
+    click("button_home");
+    waitFor("scrollview_map");
+}
+
+void Journey::click(std::string_view button) {
+    tapNamed(button);
+    run(kSettlingSeconds);
+}
+
+void Journey::waitFor(std::string_view name) {
+    if (!runUntil([&] { return shows(name); }, kLongestWaitSeconds)) {
+        throw std::runtime_error(std::string(name) + " does not come");
+    }
+}
+
+bool Journey::isCovered() {
+    return closeButton() != nullptr;
+}
+
+Node* Journey::closeButton() {
+    return findIf([](const Node* node) {
+        return node->name() == "button_close" || node->name() == "btnClose";
+    });
+}
