@@ -162,6 +162,7 @@ void LayerStageMap::of_refresh() {
     image_tiger_free->setVisible(free_spin);
     label_time_tiger->setVisible(!free_spin);
     node_discount->setVisible(false);
+    of_set_ms_button();  // The settings dialog has the same switches, and reports to nobody.
 }
 
 void LayerStageMap::refresh_lives() {

@@ -4,6 +4,7 @@
 #include "Common/Data/CfgGeneral.h"
 #include "Common/Node/NodeFind.h"
 #include "dialog/UiAbout.h"
+#include "dialog/UiFeedback.h"
 #include "dialog/UiGiftCheap.h"
 #include "dialog/UiGiftShop.h"
 #include "dialog/UiGiftVip.h"
@@ -25,7 +26,7 @@ public:
         m_BtnGiftCheap = BindWindow<UiGiftCheap>("btn_gift_cheap");
         m_BtnShopping = BindWindow<UiGiftShop>("button_shopping");
         BindWindow<UiAbout>("btn_about");
-        NodeFind::Require(m_UiRoot, "btn_feedback")->setVisible(false);
+        BindWindow<UiFeedback>("btn_feedback")->setVisible(false);
         BindMoreGames();
 
         addListener(engine::CustomListener::create(gifts::kRefreshWorldMap, [this] { Refresh(); }));
