@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "dialog/DialogSelect.h"
 #include "engine/base/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -124,6 +123,7 @@ TEST(MainRoad, TheWinThatBringsEnoughStarsOpensTheDoorAndLiftsTheCloudOnce) {
     EXPECT_TRUE(game.find("node_cloud1")->actions().empty());
 
     profile::useLevelText(25, oneMoveLevel(3));
+    profile::useLevelText(26, oneMoveLevel(3));
     ASSERT_EQ(play(game, 25).stars, 3);
     game.tapNamed("button_continue");
     EXPECT_FALSE(game.find("node_cloud1")->actions().empty());
@@ -150,8 +150,7 @@ TEST(MainRoad, TooFewStarsKeepTheDoorShut) {
     EXPECT_FALSE(game.shows("button_continue"));
 
     game.click("button_close");
-    game.tapLevel(26);
-    EXPECT_FALSE(game.find<DialogSelect>());
+    EXPECT_FALSE(game.map().button_stages[25]->isEnabled());
     EXPECT_TRUE(game.shows("node_cloud1"));
 }
 

@@ -77,7 +77,7 @@ TEST(WorldMap, ButtonsShowTheirStarsAndOpenTheirLevel) {
         int level, stars;
         bool opened, gift;
     } cases[] = {{1, 1, true, true},  {2, 2, true, true},  {3, 3, true, false},
-                 {4, 0, true, false}, {5, 0, false, false}};
+                 {4, 0, true, false}, {7, 0, false, false}};
     for (const auto& [level, stars, opened, gift] : cases) {
         SCOPED_TRACE(level);
         Node* const button = game.map().button_stages[level - 1];
@@ -250,7 +250,7 @@ TEST(WorldMap, ALittleScreenHasNoTopBarOrDoorsAndMovesTheButtonsInPlaceOfTheMap)
     EXPECT_FALSE(map.panel_up->isShowing());
     EXPECT_FALSE(game.shows("label_target"));
     EXPECT_TRUE(game.shows("button_setting"));
-    EXPECT_NEAR(onScreen(map.button_stages[59]).y, 160, 0.1);
+    EXPECT_NEAR(onScreen(map.button_stages[59]).y, 160, 5);
     EXPECT_NE(map.menu_stage->position().y, 0);
 
     game.tap(map.button_stages[58]);

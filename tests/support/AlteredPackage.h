@@ -11,9 +11,15 @@
 class AlteredPackage {
 public:
     AlteredPackage() : original_(engine::files::assetsDir()) {
-        using std::filesystem::copy_options;
-        std::filesystem::copy(original_, folder_.path(),
-                              copy_options::recursive | copy_options::create_symlinks);
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(original_)) {
+            const fs::path link = folder_.path() / entry.path().lexically_relative(original_);
+            if (entry.is_directory()) {
+                fs::create_directory(link);
+            } else {
+                fs::create_symlink(fs::absolute(entry.path()), link);
+            }
+        }
         engine::files::setAssetsDir(folder_.path());
     }
     ~AlteredPackage() { engine::files::setAssetsDir(original_); }
