@@ -30,7 +30,7 @@ def counters():
         ui.number("label_life_time", "9:59", at=(10, -2), visible=False),
         ui.label("Full", 30, "sprite_life_full", at=(10, 1)),
     ]
-    coins = [ui.number("label_coin", 0, 31, at=(10, -2))]
+    coins = [ui.number("label_coin", 0, 29, at=(10, -2))]
     return [counter("button_add_life", "heart", lives, 224, 124),
             counter("button_add_coin", "coin", coins, 232, 364)]
 
@@ -95,8 +95,9 @@ def offers():
 
 def top_bar():
     band = layout.image("", "ui/icing_band.png", size=(WIDTH, BAR_HEIGHT), anchor=(0, 0))
+    shield = layout.panel("", touchable=True, size=(WIDTH, 92), at=(0, BAR_HEIGHT - 92))
     return layout.node("", size=(WIDTH, BAR_HEIGHT), children=[
-        band, *counters(),
+        band, shield, *counters(),
         ui.touch_area("button_shopping", (80, 80), [ui.icon("stall", 76)], at=(528, COUNTER_Y)),
         ui.round_button("btn_about", "info", "purple", 60, at=(602, COUNTER_Y)),
         *rewards(), lottery(), *offers(),

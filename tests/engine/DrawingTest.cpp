@@ -194,6 +194,27 @@ TEST_F(Drawing, SpritesOfOneTextureShareACallAndThoseOffScreenAreSkipped) {
     EXPECT_EQ(session.draw().quads, 100);
 }
 
+TEST_F(Drawing, ThingsSideBySideShareCallsAndKeepTheirOwnLayering) {
+    struct Shelf : Node {
+        void drawWithChildren(Renderer& renderer, const DrawState& state) override {
+            renderer.drawSideBySide(children().size(),
+                                    [&](std::size_t i) { children()[i]->render(renderer, state); });
+        }
+    };
+    const SpriteFrame frames[] = {block(kRed, {})->frame(), block(kBlue, {})->frame()};
+    Node* const shelf = session.add(make<Shelf>());
+    for (int place = 0; place < 10; ++place) {
+        Node* const pile = Node::create();
+        shelf->addChild(pile);
+        for (const int layer : {place, place + 1}) {
+            pile->addChild(
+                placed(Sprite::createWithFrame(frames[layer % 2]), {10 * place, 0, 10, 20}));
+        }
+    }
+    EXPECT_EQ(row(10), "brbrbrbrbr");
+    EXPECT_LE(session.draw().drawCalls, 4);
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallTakesAreAllDrawn) {
     ShapeNode* const shapes = session.add(ShapeNode::create());
     for (int i = 0; i < 20000; ++i) shapes->fillRect({0, 0, 1, 1});
