@@ -10,6 +10,7 @@
 #include "layer/LayerMenu.h"
 #include "model/progress/CandyManager.h"
 #include "services/PF.h"
+#include "services/PUI.h"
 #include "support/LevelPicture.h"
 
 namespace {
