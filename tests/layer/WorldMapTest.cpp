@@ -160,10 +160,10 @@ TEST(WorldMap, APositionLineWithoutACommaKeepsItsPlaceInTheList) {
 }
 
 TEST(WorldMap, WithoutLevelsThereIsNoMarker) {
-    AlteredPackage package;
-    package.replace("screen/stages_001", "");
     Journey game;
-    game.goToMap();
+    g->of_init_model("001");
+    g->pub_stage->pub_points.clear();
+    returnToMap(game);
     EXPECT_FALSE(game.map().button_girl);
 }
 
