@@ -2,7 +2,7 @@
 
 from kit import layout, palette, ui
 
-PLAY_AT = (ui.MIDDLE[0], 236)
+PLAY_AT = (ui.MIDDLE[0], 160)
 SCREEN_PIXELS = (480, 800)
 TIPS_HEIGHT = 250  # Where the game places the tips, in pixels from the bottom.
 
@@ -35,23 +35,21 @@ def loading():
     fruit = [ui.group("", [ui.icon(which, 58, loop=hop(8 * i))])
              for i, which in enumerate(("strawberry", "orange", "grapes", "cherries"))]
     return layout.node("", children=[
-        ui.row(fruit, 66, at=(0, 58)),
-        ui.bar("loadingbar_percent", 460, colour="pink"),
-        ui.label("Loading...", 34, at=(0, -54)),
+        ui.card((540, 160), colour="pink", at=(0, -8)),
+        ui.row(fruit, 66, at=(0, 64)),
+        ui.bar("loadingbar_percent", 460, colour="gold"),
+        ui.heading("Loading...", 32, at=(0, -48)),
     ])
 
 
 def tip(picture, words):
-    """One whole screen but for the loading bar, which lies across its middle."""
+    """A picture above the loading bar, which lies across the screen's middle, and words below."""
     width, height = SCREEN_PIXELS
-    return layout.node("", children=[
-        layout.panel("", colour=palette.DUSK + "70", size=SCREEN_PIXELS),
-        ui.group("", [
-            ui.rays(420, at=(0, 290)), ui.icon(picture, 190, at=(0, 290)),
-            ui.card((540, 170), [ui.text(words, box=(480, 110), at=(0, -10))], at=(0, -230)),
-            ui.label("Tip", 46, colour=palette.YELLOW, at=(0, -148)),
-        ], at=(width / 2, height / 2), scale=width / ui.SCREEN[0]),
-    ])
+    return ui.group("", [
+        ui.rays(420, at=(0, 290)), ui.icon(picture, 190, at=(0, 290)),
+        ui.card((540, 170), [ui.text(words, box=(480, 110), at=(0, -10))], at=(0, -230)),
+        ui.label("Tip", 46, colour=palette.YELLOW, at=(0, -148)),
+    ], at=(width / 2, height / 2), scale=width / ui.SCREEN[0])
 
 
 def tips():

@@ -6,9 +6,10 @@ from kit import layout, palette, ui
 WIDTH = ui.SCREEN[0]
 BAR_HEIGHT = 140
 COUNTER_Y = BAR_HEIGHT - 46
-BADGE = 88
+BADGE = 96
+CAPTION_Y = -44
 LEFT, RIGHT = 58, WIDTH - 58
-ROWS = (-22, -134, -246)  # The badges hang below the bar.
+ROWS = (-28, -146, -264)  # The badges hang below the bar.
 
 
 def counter(button, picture, readings, width, x):
@@ -35,20 +36,20 @@ def counters():
             counter("button_add_coin", "coin", coins, 232, 364)]
 
 
-def badge(button, picture, words=None, extras=(), **options):
-    """A picture on a saucer, with a word under it."""
-    pieces = [ui.icon("saucer", BADGE), picture]
-    if words:
-        pieces.append(caption(words))
-    return ui.touch_area(button, (BADGE + 8, BADGE + 16), [*pieces, *extras], **options)
+def badge(button, colour, picture, words, **options):
+    """A picture on a round key, with `words` on a plate under it."""
+    shade = ui.icon("glow", BADGE * 1.7, tint=palette.DUSK, opacity=150, at=(0, -8))
+    pieces = [shade, ui.icon(f"round_{colour}", BADGE), picture,
+              ui.plate((BADGE + 6, 32), at=(0, CAPTION_Y)), *words]
+    return ui.touch_area(button, (BADGE + 8, BADGE + 20), pieces, **options)
 
 
-def caption(words, name=""):
-    return ui.label(words, 25, name, at=(0, -40))
+def caption(words):
+    return ui.heading(words, 22, colour=palette.WHITE, at=(0, CAPTION_Y + 1))
 
 
 def emblem(which, name="", **options):
-    return ui.icon(which, 66, name, at=(0, 5), **options)
+    return ui.icon(which, 64, name, at=(0, 7), **options)
 
 
 def glow(name):
@@ -64,31 +65,34 @@ def alert(name="", **options):
 
 
 def rewards():
-    task = badge("button_daily_task", emblem("clipboard"), "Task")
+    task = badge("button_daily_task", "blue", emblem("clipboard"), [caption("Task")])
     chest = ui.group("", [emblem("gift_green"), ui.icon("star", 40, at=(-20, -10), rotation=-12)])
-    stars = badge("button_star_gift", chest, "Stars", [alert("sprite_alert", visible=False)])
+    stars = badge("button_star_gift", "purple", chest,
+                  [caption("Stars"), alert("sprite_alert", visible=False)])
     return [ui.group("node_daily_task", [glow("particle_star"), task], at=(LEFT, ROWS[0])),
             ui.group("node_star_gift", [glow("particle_star"), stars], at=(LEFT, ROWS[1]))]
 
 
 def countdown(name):
-    return ui.number(name, "1:59:59", 23, at=(0, -42))
+    return ui.number(name, "1:59:59", 20, at=(0, CAPTION_Y - 1))
 
 
 def lottery():
-    wheel = ui.group("image_tiger_frame", [ui.icon("wheel", 72, "wheel")], at=(0, 2))
+    wheel = ui.group("image_tiger_frame", [ui.icon("wheel", 72, "wheel")], at=(0, 5))
     readings = [countdown("label_time_tiger"),
                 ui.group("image_tiger_free", [caption("Free!"), alert()], visible=False)]
-    button = badge("button_tiger", wheel, extras=readings)
+    button = badge("button_tiger", "pink", wheel, readings)
     return ui.group("node_tiger", [glow("particle_star_tiger"), button], at=(RIGHT, ROWS[0]))
 
 
 def offers():
-    discount = badge("button_discount", emblem("coins_bag", "bag"),
-                     extras=[countdown("label_time_discount")])
+    discount = badge("button_discount", "orange", emblem("coins_bag", "bag"),
+                     [countdown("label_time_discount")])
     return [
-        badge("btn_gift_cheap", emblem("gift_pink", loop=ui.sway(6)), "Gift", at=(RIGHT, ROWS[1])),
-        badge("btn_gift_vip", emblem("crown", loop=ui.sway(5, 170)), "VIP", at=(RIGHT, ROWS[2])),
+        badge("btn_gift_cheap", "blue", emblem("gift_pink", loop=ui.sway(6)), [caption("Gift")],
+              at=(RIGHT, ROWS[1])),
+        badge("btn_gift_vip", "purple", emblem("crown", loop=ui.sway(5, 170)), [caption("VIP")],
+              at=(RIGHT, ROWS[2])),
         ui.group("node_discount", [discount], at=(LEFT, ROWS[2]), visible=False),
     ]
 
@@ -132,8 +136,11 @@ def effects():
 
 def wheel_guide(package):
     words = ui.text("Try your luck\non the wheel!", 26, box=(190, 72), at=(0, 2))
+    # The wheel lies over the badge's plate, so only its upper part is let through.
+    upper_part = layout.panel("", clips=True, size=(BADGE, BADGE), at=(-BADGE / 2, -28), children=[
+        ui.icon("wheel", 72, "guide_wheel", at=(BADGE / 2, 33))])
     root = layout.node("", children=[
-        ui.icon("wheel", 72, "guide_wheel", at=(0, 2)),
+        upper_part,
         ui.group("bubble", [ui.card((214, 96), [words], "gold", at=(-140, 0)),
                             ui.icon("arrow", 56, at=(-22, 0))]),
         layout.button("ClickRegion", size=(BADGE, BADGE)),

@@ -59,8 +59,8 @@ TEST(Home, AnEmptyPreloadListOnlyShortensTheWait) {
 
 TEST(Home, TheLogoSpeaksThePlayersLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fr_FR", "fayu"}, {"de_DE", "deyu"}, {"es_ES", "xibanya"}, {"ru_RU", "eyu"},
-        {"ko_KR", "hanyu"}, {"ja_JP", "riyu"}, {"pt_BR", "baxiyu"}, {"zh_CN", "yingyu"},
+        {"fr_FR", "fayu"},  {"de_DE", "deyu"}, {"es_ES", "xibanya"}, {"ru_RU", "eyu"},
+        {"ko_KR", "hanyu"}, {"ja_JP", "riyu"}, {"pt_BR", "baxiyu"},  {"zh_CN", "yingyu"},
     };
     for (const auto& [locale, skin] : cases) {
         setenv("LC_ALL", locale, /*overwrite=*/1);

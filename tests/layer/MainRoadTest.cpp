@@ -116,9 +116,7 @@ TEST(MainRoad, TheWinThatBringsEnoughStarsOpensTheDoorAndLiftsTheCloudOnce) {
     }
     g->pub_stage->of_save_stage();
     game.goToMap();
-    const auto firstDoor = [&] {
-        return PUI::of_find_by_name(&game.map(), "label_real");
-    };
+    const auto firstDoor = [&] { return PUI::of_find_by_name(&game.map(), "label_real"); };
     EXPECT_TRUE(firstDoor()->isShowing());
     EXPECT_EQ(dynamic_cast<engine::Label*>(firstDoor())->text(), PF::tostring(needed - 3));
     EXPECT_TRUE(game.find("node_cloud1")->actions().empty());

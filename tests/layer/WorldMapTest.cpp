@@ -53,10 +53,12 @@ TEST(WorldMap, LoadsBehindABarAndOneTipAndThenOffersTheSignIn) {
     EXPECT_EQ(std::ranges::count_if(tips->children(), &Node::isShowing), 1);
 
     std::set<float> readings;
-    game.runUntil([&] {
-        readings.insert(game.map().loadingbar_percent->percent());
-        return game.shows("scrollview_map");
-    }, 1);
+    game.runUntil(
+        [&] {
+            readings.insert(game.map().loadingbar_percent->percent());
+            return game.shows("scrollview_map");
+        },
+        1);
     EXPECT_EQ(readings.size(), 11u);
     EXPECT_NEAR(game.elapsed() - start, 0.4, 0.03);
     EXPECT_FALSE(tips->isShowing());
@@ -76,8 +78,11 @@ TEST(WorldMap, ButtonsShowTheirStarsAndOpenTheirLevel) {
     const struct {
         int level, stars;
         bool opened, gift;
-    } cases[] = {{1, 1, true, true},  {2, 2, true, true},  {3, 3, true, false},
-                 {4, 0, true, false}, {7, 0, false, false}};
+    } cases[] = {{1, 1, true, true},
+                 {2, 2, true, true},
+                 {3, 3, true, false},
+                 {4, 0, true, false},
+                 {7, 0, false, false}};
     for (const auto& [level, stars, opened, gift] : cases) {
         SCOPED_TRACE(level);
         Node* const button = game.map().button_stages[level - 1];

@@ -207,7 +207,7 @@ const std::vector<Stop>& stops() {
         stop("map_door", {map(24)}),
         stop("map_door_opening", {progress(26), signIn, pressPlay, wait(1.1)}),
         stop("map_end", {map(125)}),
-        stop("map_locked", {map(), scrollTo(40)}),
+        stop("map_locked", {map(), scrollTo(27)}),
         stop("map_rewards", {map(18), coins(12345), finishTask, hoursLater(2), loseLife, wait(5)}),
         stop("map_unlimited_lives", {map(12), unlimitLives, wait(5)}),
 
@@ -247,8 +247,10 @@ const std::vector<Stop>& stops() {
         stop("window_gift_comeback", {map(), window<UiGiftResurgence>}),
         stop("window_gift_sale", {map(), window<UiGiftSale>}),
         stop("window_booster_shop", {map(), tapLevel(1), click("prop_shop")}),
-        stop("window_booster_shop_buy", {map(), coins(500), tapLevel(1), click("prop_shop"), click("Button_12")}),
-        stop("window_booster_shop_short", {map(), tapLevel(1), click("prop_shop"), click("Button_12")}),
+        stop("window_booster_shop_buy",
+             {map(), coins(500), tapLevel(1), click("prop_shop"), click("Button_12")}),
+        stop("window_booster_shop_short",
+             {map(), tapLevel(1), click("prop_shop"), click("Button_12")}),
 
         stop("level_intro", {intro(14), wait(1.5)}),
         stop("level_tutorial", {level(1)}),

@@ -11,6 +11,7 @@ STRIP = 1020  # The ground is cut into strips of so many pixels,
 OVERLAP = 2  # each reaching under the next, so that no line shows between them.
 CLOUD = "csb_map/cloud.png"
 SNOW = "csb_map/snow.plist"
+LITTLE_HEIGHT = WIDTH * 320 / 240  # All that a screen of 240 x 320 shows.
 
 
 def _ground(package, survey):
@@ -85,4 +86,4 @@ def build(package):
     layout.write(package, "csb_map/panel_map.csb", _screen(TOP, lively, covers), drifting)
     # A small screen does not scroll: the game slides the map to the player's level instead.
     still = strips + [_prop(*prop, moving=False) for prop in props]
-    layout.write(package, "csb_map/panel_map_little.csb", _screen(0, still, []))
+    layout.write(package, "csb_map/panel_map_little.csb", _screen(LITTLE_HEIGHT, still, []))
