@@ -3,7 +3,7 @@
 from art.board.specials import RAINBOW
 from art.effects.debris import frame
 from kit import particles
-from kit.palette import WHITE, YELLOW
+from kit.palette import PINK, WHITE, YELLOW
 
 # Bits that are knocked up and fall. The board swaps the picture for that of whatever broke.
 FALLING = dict(life=(0.7, 0.15), spread=(12, 12), angle=(90, 75), gravity=(0, -900),
@@ -39,9 +39,9 @@ SYSTEMS = {
                      gravity=(0, -120))),
     # The trail of a left-over move. It must outlast the longest flight to a cell.
     "particle/play_particle_fly_01": (
-        "star_light", dict(total=40, duration=particles.FOREVER, life=(0.35, 0.05), speed=(30, 30),
-                           start_size=(72, 12), end_size=10, spin=(0, 200), start_colour=WHITE,
-                           end_colour=YELLOW, fade_out=0.6, trail=True)),
+        "star_light", dict(total=28, duration=particles.FOREVER, life=(0.4, 0.1), speed=(110, 70),
+                           start_size=(84, 24), end_size=6, rotation=(0, 45), spin=(0, 200),
+                           colours=(WHITE, YELLOW, WHITE, PINK), trail=True)),
     "csb_effect/particle_xuanze": (
         "star_light", dict(SPARKLING, total=10, life=(0.5, 0.12), radius=18, speed=(130, 40),
                            start_size=(26, 7), colours=(WHITE, YELLOW))),

@@ -103,8 +103,8 @@ def magnet():
 def hammer():
     """The booster's mallet is raised, then swung around the end of its handle."""
     movie, blow = Movie(zoom=1), HAMMER_BLOW
-    mallet = movie.add(ui.picture("hammer"), anchor=(0.22, 0.125), at=(-136, 92), scale=0)
-    movie.timeline.track(mallet, "scale", (0, 0.4), (9, 1.4, "back_out"))
+    mallet = movie.add(ui.picture("hammer"), anchor=(0.22, 0.125), at=(-175, 112), scale=0)
+    movie.timeline.track(mallet, "scale", (0, 0.4), (9, 1.8, "back_out"))
     movie.timeline.track(mallet, "rotation", (0, -10), (blow - 7, -62, "sine_out"),
                          (blow, 56, "cubic_in"), (blow + 8, 34, "quad_out"))
     movie.timeline.track(mallet, "opacity", (blow + 8, 255), (blow + 16, 0))
