@@ -1,5 +1,3 @@
-#include "panel/EffectGame.h"
-
 #include <algorithm>
 
 #include <gmock/gmock.h>
@@ -10,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/BitmapLabel.h"
 #include "panel/BoardTest.h"
+#include "panel/EffectGame.h"
 #include "panel/PanelUp.h"
 
 using namespace engine;
@@ -77,7 +76,8 @@ protected:
         for (size_t i = 0; i < frames.size(); ++i) {
             const SpriteFrame& shown = static_cast<ParticleSystem*>(bursts[i])->settings().picture;
             EXPECT_EQ(shown.texture->file(), "tex/particle_tex.png");
-            EXPECT_EQ(shown.rect.origin, sheets::frame("particle_" + frames[i] + ".png")->rect.origin)
+            EXPECT_EQ(shown.rect.origin,
+                      sheets::frame("particle_" + frames[i] + ".png")->rect.origin)
                 << frames[i];
         }
     }
@@ -110,14 +110,20 @@ TEST_F(Effects, EachLayerThatBreaksHasItsOwnShardsAndSound) {
     } cases[] = {
         {"thick jelly", cellOf({}, 2), cellOf({}, 1), {"jelly2_1", "jelly2_2"}, {"throw"}},
         {"last jelly", cellOf({.symbol = 0}, 1), nothing, {"jelly"}, {"throw"}, 0, 1},
-        {"lock on jelly", cellOf({.symbol = 0, .lock = 1}, 1), cellOf({.symbol = 0}, 1),
-         {"lock_a", "lock_b"}, {"throw", "throw"}},
+        {"lock on jelly",
+         cellOf({.symbol = 0, .lock = 1}, 1),
+         cellOf({.symbol = 0}, 1),
+         {"lock_a", "lock_b"},
+         {"throw", "throw"}},
         {"all oil", cellOf({.symbol = 0, .oil = 2}), red, {"oil2"}, {"throw", "throw"}, 1},
         {"move stone", boulder, nothing, {"oil2"}, {"clear_stone"}, 1},
         {"top chocolate", chocolate(2), chocolate(1), {"chocolate2"}, {"clear_chocolate"}},
         {"last chocolate", chocolate(1), nothing, {}, {"clear_chocolate"}, 1},
-        {"three layers of stone", stone(5), stone(2),
-         {"stone5_1", "stone5_2", "stone4_1", "stone4_2", "stone3"}, {"throw"}},
+        {"three layers of stone",
+         stone(5),
+         stone(2),
+         {"stone5_1", "stone5_2", "stone4_1", "stone4_2", "stone3"},
+         {"throw"}},
         {"last of a stone", stone(2), nothing, {"stone2", "stone1_1", "stone1_2"}, {"throw"}},
         {"oil stone", stone(1, StoneType::stone_oil), nothing, {}, {"throw"}, 1},
         {"slice of pie", stone(2, pie), stone(1, pie), {"stone_cake_pie"}, {"throw"}},
