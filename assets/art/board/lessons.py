@@ -32,7 +32,7 @@ GUIDED = {
     "same_same": ("same swap same", "Swap two rainbow sweets\nto sweep the whole board!"),
     "wheel": ("wheel swap f2", "Swap the wheel with a fruit\nand it rolls off that way."),
     "hammer_booster": ("hammer_booster gives cell/jelly1/f0", "Tap the hammer below, then\nthe piece you want to smash."),
-    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then two\nneighbours. No match is needed!"),
+    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then any\ntwo fruits. No match is needed!"),
     "reset_booster": ("reset_booster gives f3 f0 f4", "No good move? Tap the booster\nbelow to shuffle the fruit."),
     "cross_booster": ("cross_booster gives row0 col0", "Tap the booster below, then a cell\nto clear its row and column."),
     "same_booster": ("same_booster gives f4 f4 f4", "Tap the wand below, then a fruit\nto clear all of its colour."),
