@@ -182,6 +182,8 @@ void PanelGame::do_finish_fail_ask_goon_20second() {
 void PanelGame::do_finish_dialog_show() {
     if (ib_finish_dialog_shown) return;
     ib_finish_dialog_shown = true;
+    // After a loss with time left the clock would go on, and sound its alarm behind the panel.
+    layer_game->ib_playing = false;
 
     if (target->is_passed()) {
         record_win();

@@ -61,6 +61,15 @@ TEST_F(BoardEnd, TimerAtZeroLosesTheLevel) {
     expectLosePanelAfter(3);
 }
 
+TEST_F(BoardEnd, ClockStandsStillBehindTheLosePanel) {
+    start(oneMatch(".t1").set("moves_total", 0).set("time_total", 15));
+    move({1, 2}, {0, 2});
+    ASSERT_TRUE(isOver());
+    sounds.clear();
+    run(15);
+    EXPECT_EQ(sounds.count("warning"), 0);
+}
+
 TEST_F(BoardEnd, BugAtTheTopLosesTheLevelOneSwapLater) {
     start(R"(. . . . # # # @
              . . . N # # # .
