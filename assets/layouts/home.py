@@ -19,7 +19,7 @@ TIPS = (
 
 
 def home():
-    play = ui.button("button_play", "Play", "green", (380, 140), glyph="play")
+    play = ui.button("button_play", "Play", "orange", (380, 140), glyph="play")
     arrival = layout.Timeline().track("", "scale", (0, 0), (22, 1, "back_out"))
     return layout.node("", size=ui.SCREEN, children=[
         ui.group("", [ui.group("node_play", [play])], at=PLAY_AT, once=arrival),

@@ -38,8 +38,7 @@ def counters():
 
 def badge(button, colour, picture, words, **options):
     """A picture on a round key, with `words` on a plate under it."""
-    shade = ui.icon("glow", BADGE * 1.7, tint=palette.DUSK, opacity=150, at=(0, -8))
-    pieces = [shade, ui.icon(f"round_{colour}", BADGE), picture,
+    pieces = [ui.icon(f"round_{colour}", BADGE), picture,
               ui.plate((BADGE + 6, 32), at=(0, CAPTION_Y)), *words]
     return ui.touch_area(button, (BADGE + 8, BADGE + 20), pieces, **options)
 
@@ -52,16 +51,16 @@ def emblem(which, name="", **options):
     return ui.icon(which, 64, name, at=(0, 7), **options)
 
 
-def glow(name):
+def glow(name, *extras):
     """Light behind a badge that has something to give."""
     twinkles = [ui.icon("twinkle", size, at=at, loop=ui.pulse(-0.8, frames))
                 for size, at, frames in ((30, (-46, 34), 70), (22, (50, -14), 90))]
-    return ui.group(name, [ui.icon("glow", 170, "halo", tint=palette.YELLOW), ui.rays(180),
-                           *twinkles], visible=False)
+    return ui.group(name, [ui.icon("glow", 210, "halo", tint=palette.YELLOW), ui.rays(220),
+                           *twinkles, *extras], visible=False)
 
 
-def alert(name="", **options):
-    return ui.group(name, [ui.badge("!", 38, loop=ui.pulse(0.18, 50))], at=(34, 32), **options)
+def alert(name="", at=(34, 32), **options):
+    return ui.group(name, [ui.badge("!", 38, loop=ui.pulse(0.18, 50))], at=at, **options)
 
 
 def rewards():
@@ -69,7 +68,9 @@ def rewards():
     chest = ui.group("", [emblem("gift_green"), ui.icon("star", 40, at=(-20, -10), rotation=-12)])
     stars = badge("button_star_gift", "purple", chest,
                   [caption("Stars"), alert("sprite_alert", visible=False)])
-    return [ui.group("node_daily_task", [glow("particle_star"), task], at=(LEFT, ROWS[0])),
+    # The task's mark comes and goes with its glow, so it stands clear of the key in front.
+    task_due = glow("particle_star", alert(at=(48, 36)))
+    return [ui.group("node_daily_task", [task_due, task], at=(LEFT, ROWS[0])),
             ui.group("node_star_gift", [glow("particle_star"), stars], at=(LEFT, ROWS[1]))]
 
 
