@@ -10,13 +10,14 @@ from kit.ui import DENSITY
 NAME = "Pelmorank"
 LETTER_COLOURS = (RED, ORANGE, GOLD, GREEN, BLUE, PURPLE, BERRY, ORANGE, GREEN)
 LETTER_SIZE = 108
-NAME_WIDTH = 560
+CAPITAL_SIZE = 140
+NAME_WIDTH = 566
 ARCH = 1 / 2100  # The letters follow a parabola.
 PLUM = "#6a1f5c"
 
 # Character, x, y, size and turn, from the back to the front.
-FRUIT = (("🍭", -205, 108, 104, -28), ("🍬", 212, 104, 92, 10), ("🍇", -122, 138, 112, -16),
-         ("🍊", 122, 134, 104, 14), ("🍓", 0, 160, 136, 6))
+FRUIT = (("🍭", -186, 150, 104, -10), ("🍬", 200, 112, 92, 10), ("🍇", -100, 138, 112, -16),
+         ("🍊", 118, 122, 104, 14), ("🍓", 8, 144, 136, 6))
 
 # The name is the same everywhere; a skin gives the ribbon's words in its language. The lettering
 # has only Latin letters, so the languages with other scripts get a row of fruit.
@@ -28,12 +29,14 @@ FRUIT_ROWS = {"eyu": "🍎🍐🍒🍐🍎", "hanyu": "🍑🍈🍓🍈🍑", "r
 
 
 def _padded(image, margin):
-    return drawing.stacked(drawing.blank(image.width + 2 * margin, image.height + 2 * margin), image)
+    return drawing.stacked(drawing.blank(image.width + 2 * margin, image.height + 2 * margin),
+                           image)
 
 
 def _letter(character, colour):
     style = lettering.Style(lighter(colour, 0.65), colour, edge_of(colour), 0.045, 0.05)
-    return lettering.words(character, LETTER_SIZE * DENSITY, style)
+    size = CAPITAL_SIZE if character.isupper() else LETTER_SIZE
+    return lettering.words(character, size * DENSITY, style)
 
 
 def _backing(letter):

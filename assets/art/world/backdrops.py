@@ -20,17 +20,21 @@ BLUR = 1.3
 
 def _meadow(land):
     return (hill(400, 420, 390, "#c4f090")
-            + row(land, ("mill", 530, 420, 0.9), ("sails", 530, 310, 0.9), ("poplar", 440, 425, 0.7),
+            + row(land, ("mill", 530, 420, 0.9), ("sails", 530, 310, 0.9),
+                  ("poplar", 440, 425, 0.7),
                   ("cottage", 110, 430, 0.85), ("poplar", 210, 440, 0.6))
             + hill(500, 520, 490, "#a8e468")
-            + row(land, ("fence", 330, 560, 1), ("blossom", 45, 650, 1.5), ("poplar", 600, 650, 1.5)))
+            + row(land, ("fence", 330, 560, 1), ("blossom", 45, 650, 1.5),
+                  ("poplar", 600, 650, 1.5)))
 
 
 def _beach(land):
     waves = "".join(path(f"M{(x + y * 7) % WIDTH} {y}q8 7 16 0q8 7 16 0")
                     for y in range(HORIZON + 16, 560, 22) for x in (0, 230, 440))
-    return (graded(box(0, HORIZON - 20, WIDTH, 220), "#2db8e6", "#8fecf0") + line(waves, WHITE, 2.5, 0.6)
-            + row(land, ("boat", 330, 440, 0.8)) + hill(470, 556, 560, WHITE) + hill(478, 566, 570, beach.SAND)
+    return (graded(box(0, HORIZON - 20, WIDTH, 220), "#2db8e6", "#8fecf0")
+            + line(waves, WHITE, 2.5, 0.6)
+            + row(land, ("boat", 330, 440, 0.8)) + hill(470, 556, 560, WHITE)
+            + hill(478, 566, 570, beach.SAND)
             + row(land, ("lighthouse", 85, 490, 1.1), ("bent_palm", 610, 650, 1.9),
                   ("parasol", 90, 660, 1.2)))
 
@@ -50,10 +54,12 @@ def _chocolate(land):
 
 
 def _winter(land):
-    return (row(land, ("pink_peak", 250, 430, 0.9), ("blue_peak", 80, 430, 1.3), ("blue_peak", 560, 430, 1.1))
+    return (row(land, ("pink_peak", 250, 430, 0.9), ("blue_peak", 80, 430, 1.3),
+                ("blue_peak", 560, 430, 1.1))
             + hill(410, 420, 405, "#e2f0ff")
             + row(land, ("gingerbread", 500, 460, 0.85), ("blue_fir", 150, 450, 0.7))
-            + hill(510, 525, 500, "#f0f8ff") + row(land, ("fir", 40, 650, 1.7), ("fir", 605, 655, 1.5)))
+            + hill(510, 525, 500, "#f0f8ff")
+            + row(land, ("fir", 40, 650, 1.7), ("fir", 605, 655, 1.5)))
 
 
 # Each land with its view, and the low props of its verge.

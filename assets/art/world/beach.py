@@ -33,7 +33,8 @@ def pineapple_hut():
 def parasol(colour):
     canopy = path("M-46-56C-40-96 40-96 46-56q-11 9-23 0q-11 9-23 0q-11 9-23 0q-11 9-23 0Z")
     gores = flat(path("M0-88Q-22-78-23-50H0ZM0-88Q22-78 23-50H50V-90Z"), WHITE, 0.92)
-    towel = patterned(path("M-6-8H44L54 12H0Z"), BLUE, line(path("M8-9l7 24M28-9l8 24"), WHITE, 6), 2)
+    towel = patterned(path("M-6-8H44L54 12H0Z"), BLUE, line(path("M8-9l7 24M28-9l8 24"), WHITE, 6),
+                      2)
     return footing(70) + towel + moved(cord("M0 0V-70", CREAM, 3) + patterned(canopy, colour, gores)
                                        + bead(0, -88, 4, GOLD), -14, turn=9)
 
@@ -69,7 +70,8 @@ def melon_boat():
         path("M-38-26H38C30-3-30-3-38-26Z"), "#ff5a6e")
     pips = flat("".join(oval(x, -17, 1.6, 2.8) for x in (-20, -7, 7, 20)), darker(WOOD, 0.8))
     return (_wake(96) + pennant(0, -88, RED) + cord("M0-24V-92", WOOD, 3)
-            + soft(path("M5-90Q40-64 42-32H5Z"), WHITE, 4) + soft(path("M-5-78L-34-32H-5Z"), YELLOW, 4)
+            + soft(path("M5-90Q40-64 42-32H5Z"), WHITE, 4)
+            + soft(path("M-5-78L-34-32H-5Z"), YELLOW, 4)
             + patterned(hull, "#3fb04a", flesh + pips))
 
 
@@ -121,11 +123,13 @@ LAND = Land(
     places=(
         Place("sign", 400, 185, 0.9), Place("sandcastle", 265, 320), Place("parasol", 95, 160),
         Place("boat", 560, 260, motion="bob"), Place("whale", 150, 690, motion="bob"),
-        Place("crab", 352, 300, motion="swim"), Place("sunshade", 390, 715), Place("drink", 590, 720),
+        Place("crab", 352, 300, motion="swim"), Place("sunshade", 390, 715),
+        Place("drink", 590, 720),
         Place("hut", 520, 870), Place("turtle", 385, 1065, motion="swim"),
         Place("melon", 225, 1050), Place("lighthouse", 95, 1265),
         Place("dolphin", 345, 1345, motion="bob"), Place("boat", 560, 1075, 0.75, motion="bob"),
-        Place("hut", 545, 1610, 0.9), Place("parasol", 355, 1600), Place("sandcastle", 85, 1660, 0.85),
+        Place("hut", 545, 1610, 0.9), Place("parasol", 355, 1600),
+        Place("sandcastle", 85, 1660, 0.85),
     ),
     woods=("palm", "bent_palm", "lemon_tree", "palm"),
     undergrowth=("fronds", "shell", "hibiscus", "starfish", "rocks", "coconut"),

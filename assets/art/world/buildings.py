@@ -28,7 +28,8 @@ def cottage(wall, roof, icing=None):
 
 def castle(wall, roof, trim):
     merlons = "".join(box(x, -104, 15, 20, 4) for x in range(-62, 60, 22))
-    bricks = "".join(path(f"M{x} {y}h13") for x, y in ((-56, -22), (-48, -50), (36, -30), (42, -56)))
+    bricks = "".join(path(f"M{x} {y}h13")
+                     for x, y in ((-56, -22), (-48, -50), (36, -30), (42, -56)))
     return (footing(250) + tower(-44, -70, 38, 82, wall, trim) + tower(44, -70, 38, 82, wall, trim)
             + tower(0, -70, 52, 122, wall, roof) + window(0, -124, 10)
             + patterned(merlons + box(-72, -90, 144, 90), wall, line(bricks, darker(wall), 3, 0.4))

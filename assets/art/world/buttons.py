@@ -6,7 +6,7 @@ from art.ui.paint import (
 )
 from art.ui.props import golden
 from kit import drawing
-from kit.palette import BERRY, CREAM, WHITE, darker, edge_of
+from kit.palette import BERRY, CREAM, INK, WHITE, darker, edge_of
 
 BUTTON = (56, 62)
 STAR_BASE = (54, 30)
@@ -29,12 +29,12 @@ def star_base():
     """Three hollows for the stars."""
     hollows = "".join(moved(star(0, 0.5, size / 2 - 0.5), x, STAR_BASE[1] - y, turn=turn)
                       for x, y, size, turn in STARS)
-    return drawing.svg(*STAR_BASE, grown(hollows, CREAM, 2.4) + flat(hollows, "#b98a68"))
+    return drawing.svg(*STAR_BASE, grown(hollows, INK, 2.4) + flat(hollows, "#9a7078"))
 
 
 def small_star(turn):
-    shape = moved(star(0, 0, 21), 22, 23, turn=turn)
-    return drawing.svg(44, 44, golden(shape, 2.4, 4) + glint(19, 14, 3.5, -55))
+    shape = moved(star(0, 0, 22), 22, 23, turn=turn)
+    return drawing.svg(44, 44, golden(shape, 1.6, 3) + glint(19, 14, 3.5, -55))
 
 
 def _pin(radius):
@@ -50,7 +50,8 @@ def marker():
     """The girl of the stall, looking out of the pin."""
     x, y = PORTRAIT
     face = (figure.both(figure.pigtail()) + figure.back_hair() + figure.head() + figure.cheeks()
-            + faces.eyes()["open"] + faces.mouths()["grin"] + figure.fringe() + faces.brows()["calm"]
+            + faces.eyes()["open"] + faces.mouths()["grin"] + figure.fringe()
+            + faces.brows()["calm"]
             + figure.ribbons() + figure.hat())
     window = disc(x, y, 44)
     body = flat(window, "#c9efff") + clipped(moved(figure.torso(), x, y + 55, 0.54), window)

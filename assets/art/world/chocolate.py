@@ -4,7 +4,7 @@ from art.ui.paint import box, disc, flat, glint, line, moved, oval, path
 from art.world import buildings, plants
 from art.world.land import Colours, Field, Land, Place, Terrace
 from art.world.paint import (
-    CHOCOLATE, WAFFLE, bead, cord, doorway, drips, figure, footing, lattice, patterned, soft,
+    CHOCOLATE, WAFFLE, arch, bead, cord, doorway, drips, figure, footing, lattice, patterned, soft,
     sticker, window,
 )
 from kit.palette import CREAM, ORANGE, PINK, RED, WHITE, darker, lighter
@@ -23,12 +23,15 @@ def pudding():
 
 
 def falls():
-    """Chocolate that pours from under the pudding, over the cliff and into the lake."""
-    sheet = path("M-34-122Q0-112 34-122Q44-96 40-70V0H-40V-70Q-44-96-34-122Z")
+    """Chocolate that pours out of the pudding, over the cliff and into the lake."""
+    sheet = path("M-25-128Q0-146 25-128Q38-104 38-70V0H-38V-70Q-38-104-25-128Z")
     streaks = path("M-26-96V-30M-10-78V-14M8-100V-44M25-82V-20")
     foam = "".join(disc(x, y, radius) for x, y, radius in (
         (-42, 0, 10), (-24, 2, 14), (0, 4, 15), (24, 2, 14), (42, 0, 10)))
-    return (patterned(sheet, MILK, line(streaks, lighter(MILK, 0.45), 4, 0.8), 3)
+    mouth = soft(arch(0, -112, 78, 62), CREAM, 3) + flat(arch(0, -112, 62, 54),
+                                                         darker(CHOCOLATE, 0.5))
+    return (mouth + patterned(sheet, darker(MILK, 0.15), line(streaks, lighter(MILK, 0.3), 4, 0.8),
+                              3)
             + soft(foam, "#fff0d8", 5, "#e0b080"))
 
 
@@ -41,7 +44,8 @@ def layer_cake():
         filling = line(path(f"M{-half} {y - 18}Q0 {y - 2} {half} {y - 18}"), CREAM, 5)
         return patterned(wall, CHOCOLATE, filling) + soft(cover, icing, 4)
 
-    return (footing(160) + tier(0, 72, 62, CREAM) + tier(-62, 52, 46, PINK) + tier(-108, 32, 36, CREAM)
+    return (footing(160) + tier(0, 72, 62, CREAM) + tier(-62, 52, 46, PINK)
+            + tier(-108, 32, 36, CREAM)
             + doorway(0, 4, 24, 36, RED) + window(-44, -26, 8) + window(44, -26, 8)
             + window(0, -76, 7) + sticker("🍓", 0, -164, 36))
 
@@ -49,17 +53,20 @@ def layer_cake():
 def fountain():
     def bowl(y, half, fall):
         return soft(path(f"M{-half} {y}C{-half} {y - 16} {half} {y - 16} {half} {y}"
-                         f"{drips(-half, half, y + fall, 9)}Z"), MILK, 4) + glint(-half / 2, y - 4, 6, -8)
+                         f"{drips(-half, half, y + fall, 9)}Z"), MILK, 4) + glint(-half / 2, y - 4,
+                                                                                  6, -8)
 
     return (footing(120) + soft(path("M-58-18Q-54 8 0 8Q54 8 58-18Z"), CREAM)
             + soft(oval(0, -18, 58, 17), CREAM, 3) + flat(oval(0, -18, 50, 12), CHOCOLATE)
-            + cord("M0-20V-96", CREAM, 12) + bowl(-56, 38, 8) + bowl(-88, 23, 6) + bead(0, -106, 8, RED))
+            + cord("M0-20V-96", CREAM, 12) + bowl(-56, 38, 8) + bowl(-88, 23, 6)
+            + bead(0, -106, 8, RED))
 
 
 def wafer_rolls():
     def roll(x, y, height):
         stripes = "".join(path(f"M{x - 12} {y - rise}l24-12") for rise in range(0, height, 16))
-        return (patterned(box(x - 10, y - height, 20, height, 6), "#ffdf9c", line(stripes, MILK, 5), 3)
+        return (patterned(box(x - 10, y - height, 20, height, 6), "#ffdf9c",
+                          line(stripes, MILK, 5), 3)
                 + soft(oval(x, y - height + 2, 10, 5), "#ffdf9c", 1)
                 + flat(oval(x, y - height + 2, 6, 2.6), CHOCOLATE))
 
@@ -70,7 +77,8 @@ def slab():
     squares = "".join(soft(box(x, y, 16, 15, 3), MILK, 3) for x in (-19, 3) for y in (-72, -52))
     wrapper = soft(path("M-27 2V-30L-12-36L0-28L14-37L27-30V2Z"), "#e9eef6", 2) + soft(
         box(-27, -24, 54, 27, 3), RED, 4) + flat(oval(0, -11, 14, 6), CREAM)
-    return footing(60) + moved(soft(box(-24, -77, 48, 74, 5), CHOCOLATE) + squares + wrapper, turn=7)
+    return footing(60) + moved(soft(box(-24, -77, 48, 74, 5), CHOCOLATE) + squares + wrapper,
+                               turn=7)
 
 
 def truffles():
@@ -88,7 +96,7 @@ def waffles():
 LAND = Land(
     name="chocolate",
     height=1900,
-    colours=Colours(floor="#f0b970", water="#96552f", road="#fff3d8", kerb="#8f5230",
+    colours=Colours(floor="#f5bd84", water="#96552f", road="#fff3d8", kerb="#8f5230",
                     strata=("#6e3a22", "#fff0d4", "#8f5230", "#6e3a22"),
                     specks=(CREAM, CHOCOLATE, "#c9803f")),
     route=((315, 120), (190, 190), (110, 320), (200, 430), (370, 420), (510, 480), (520, 630),
@@ -111,7 +119,8 @@ LAND = Land(
         "cake": layer_cake(), "fountain": fountain(), "rolls": wafer_rolls(),
         "lodge": buildings.cottage("#ffe2b0", MILK), "slab": slab(), "truffles": truffles(),
         "sign": buildings.signboard("Cocoa", "Canyon", RED, "🍫"), "waffles": waffles(),
-        "maple": plants.tree("#ff9a2a", trunk=CHOCOLATE), "cherry": plants.tree("#f2594c", trunk=CHOCOLATE),
+        "maple": plants.tree("#ff9a2a", trunk=CHOCOLATE),
+        "cherry": plants.tree("#f2594c", trunk=CHOCOLATE),
         "ice_cream": plants.cone_tree(MILK, CREAM), "bush": plants.bush("#ffb62e"),
         "toadstools": plants.toadstools(ORANGE), "cookie": figure("🍪", 40),
         "pretzel": figure("🥨", 48), "honey": figure("🍯", 52), "squirrel": figure("🐿", 46),

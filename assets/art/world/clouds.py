@@ -4,8 +4,8 @@ from art.world.geography import WIDTH
 from kit import layout
 
 # From the back to the front: how far from the side, how far up the land, and the scale.
-BANK = ((40, 500, 1.1), (215, 440, 1), (70, 370, 1.25), (250, 310, 1.2), (40, 250, 1.2),
-        (190, 195, 1.25), (300, 150, 1), (30, 130, 1.15), (160, 100, 0.95))
+BANK = ((20, 420, 1.05), (90, 290, 1.3), (255, 235, 1.15), (20, 180, 1.2), (175, 150, 1.2),
+        (290, 105, 0.95), (50, 85, 0.9))
 STRAY_STEP = 330
 LIFT_FRAMES = 110
 
@@ -13,7 +13,8 @@ LIFT_FRAMES = 110
 def cover(name, region, puff):
     """A bank at the land's start and strays along its sides. `puff` makes one cloud."""
     def side(which, origin, inward, rise):
-        strays = [(10, y + 5 * rise, 0.95) for y in range(720, region.end - region.base - 350, STRAY_STEP)]
+        strays = [(10, y + 5 * rise, 0.95)
+                  for y in range(700, region.end - region.base - 350, STRAY_STEP)]
         puffs = [puff(scale, mirror=inward < 0, at=(origin + inward * x, y + rise))
                  for x, y, scale in (*strays, *BANK)]
         drifting = layout.node(f"{name}_{which}", children=puffs)

@@ -48,11 +48,13 @@ def cut_all(props):
     Shading takes time for every pixel of the canvas, inked or not, so a small sketch without it
     first finds how little room each prop needs.
     """
-    row = "".join(moved(prop, FOOT[0] + ROOM[0] * index, FOOT[1]) for index, prop in enumerate(props))
+    row = "".join(moved(prop, FOOT[0] + ROOM[0] * index, FOOT[1])
+                  for index, prop in enumerate(props))
     sketch = drawing.svg(ROOM[0] * len(props), ROOM[1], re.sub(r' filter="[^"]*"', "", row),
                          1 / SKETCH_GRAIN)
     step = ROOM[0] // SKETCH_GRAIN
-    inks = [sketch.crop((x, 0, x + step, sketch.height)).getbbox() for x in range(0, sketch.width, step)]
+    inks = [sketch.crop((x, 0, x + step, sketch.height)).getbbox()
+            for x in range(0, sketch.width, step)]
     return [_cut(prop, *(edge * SKETCH_GRAIN for edge in ink)) for prop, ink in zip(props, inks)]
 
 

@@ -59,7 +59,8 @@ def _snowman(puppet, name, x, scale, colour, hat):
     scarf = soft(box(6, -2, 10, 24, 4), colour, 3) + soft(box(-20, -5, 40, 10, 5), colour, 3)
     puppet.part(name, footing(64) + cord("M-24-36L-44-26", WOOD, 3) + snowy(oval(0, -26, 31, 28), 9)
                 + bead(0, -32, 3.5, colour) + bead(0, -19, 3.5, colour), at=(x, 0), scale=scale)
-    puppet.part(f"{name}_arm", cord("M0 0L20-14", WOOD, 3) + bead(22, -16, 6, colour), name, at=(26, 34))
+    puppet.part(f"{name}_arm", cord("M0 0L20-14", WOOD, 3) + bead(22, -16, 6, colour), name,
+                at=(26, 34))
     puppet.part(f"{name}_head", snowy(oval(0, -19, 22, 20), 6) + face + scarf + hat(colour), name,
                 at=(0, 50))
     puppet.swing(name, "scale_y", 1, 1.04, 2)
@@ -83,7 +84,8 @@ def gifts():
         puppet.part(name, moved(moved(gift(paper, band), -64, -119), scale=scale), at=(x, y))
         puppet.animation.bone(name, "y", (start + 0.12, 0), (start + 0.32, 14, "quad_out"),
                               (start + 0.52, 0, "quad_in"))
-        puppet.animation.bone(name, "scale_y", (start, 1), (start + 0.12, 0.88), (start + 0.3, 1.08),
+        puppet.animation.bone(name, "scale_y", (start, 1), (start + 0.12, 0.88),
+                              (start + 0.3, 1.08),
                               (start + 0.56, 0.92), (start + 0.7, 1))
     return puppet
 
@@ -92,14 +94,17 @@ def great_tree():
     puppet = Puppet()
     garlands = cord("M-44-62Q0-34 52-74M-32-112Q4-92 36-122", GOLD, 3)
     puppet.part("tree", moved(plants.fir("#2aa05a"), scale=1.62) + garlands)
-    lights = (((-48, -30, RED), (14, -24, YELLOW), (-22, -72, BLUE), (22, -108, RED), (-8, -142, PURPLE)),
-              ((-16, -24, PURPLE), (48, -32, BLUE), (24, -66, BERRY), (-20, -106, YELLOW), (12, -138, ORANGE)))
+    lights = (((-48, -30, RED), (14, -24, YELLOW), (-22, -72, BLUE), (22, -108, RED),
+               (-8, -142, PURPLE)),
+              ((-16, -24, PURPLE), (48, -32, BLUE), (24, -66, BERRY), (-20, -106, YELLOW),
+               (12, -138, ORANGE)))
     for index, string in enumerate(lights):
         name = f"lights{index}"
         puppet.part(name, "".join(halo(disc(x, y, 14), "#fff6b0", 0.3) + bead(x, y, 6.5, colour)
                                   for x, y, colour in string), "tree")
         puppet.animation.slot(name, "opacity", *_alternating(*(255, 110)[::1 - 2 * index], 2))
-    puppet.part("star", halo(disc(0, 0, 34), "#fff2a0", 0.3) + moved(moved(gold_star(), -64, -66), scale=0.34),
+    puppet.part("star", halo(disc(0, 0, 34), "#fff2a0", 0.3)
+                + moved(moved(gold_star(), -64, -66), scale=0.34),
                 "tree", at=(0, 196))
     puppet.swing("star", "scale", 0.92, 1.12, 2)
     puppet.swing("star", "rotation", -8, 8)

@@ -37,8 +37,8 @@ class Region:
         self.terraces = [(self._loop(each.outline), each) for each in land.terraces]
         self.fields = [(self._loop(each.outline), each) for each in land.fields]
         rivers = [curves.lifted(curves.through(river), base) for river in land.rivers]
-        self.ponds = [self._loop(pond) for pond in land.ponds]
-        self.waters = self.ponds + [curves.band(river, RIVER_WIDTH)[::-1] for river in rivers]
+        self.waters = [self._loop(pond) for pond in land.ponds]
+        self.waters += [curves.band(river, RIVER_WIDTH)[::-1] for river in rivers]
         self.floor = self.border + [complex(WIDTH + 40, self.top + 40), complex(-40, self.top + 40)]
 
     def _loop(self, outline):
@@ -100,7 +100,8 @@ def survey_ground():
     """Where the ground is DRY, WET or STEEP."""
     survey = Survey()
     for region in REGIONS:
-        survey.mark(curves.lifted(region.floor, -20 if region.land.is_sea else -CLIFF_HEIGHT), STEEP)
+        survey.mark(curves.lifted(region.floor, -20 if region.land.is_sea else -CLIFF_HEIGHT),
+                    STEEP)
         survey.mark(region.floor, WET if region.land.is_sea else DRY)
         for outline, terrace in region.terraces:
             for drop in range(terrace.height + 4, 0, -4):

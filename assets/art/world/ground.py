@@ -38,8 +38,10 @@ def _texture(colour, specks, low, high):
         halo(oval(x, y, 70 + 60 * dice.random(), 40 + 30 * dice.random()),
              light if index % 2 else deeper(colour, 0.07), 0.25)
         for index, (x, y) in enumerate(_anywhere(dice, low, high, 170)))
-    tufts = "".join(path(f"M{x:.0f} {y:.0f}q4 8 8 0q4 8 8 0") for x, y in _anywhere(dice, low, high, 78))
-    bits = "".join(flat(oval(x, y, 3.6, 2, dice.random() * 80 - 40), specks[index % len(specks)], 0.85)
+    tufts = "".join(path(f"M{x:.0f} {y:.0f}q4 8 8 0q4 8 8 0")
+                    for x, y in _anywhere(dice, low, high, 78))
+    bits = "".join(flat(oval(x, y, 3.6, 2, dice.random() * 80 - 40), specks[index % len(specks)],
+                        0.85)
                    for index, (x, y) in enumerate(_anywhere(dice, low, high, 52)))
     return patches + line(tufts, dark, 2.2, 0.7) + bits
 
@@ -48,7 +50,8 @@ def _ripples(colour, low, high):
     dice = random.Random(low)
     deeps = "".join(halo(oval(x, y, 120, 60), deeper(colour, 0.1), 0.1)
                     for x, y in _anywhere(dice, low, high, 210))
-    waves = "".join(path(f"M{x:.0f} {y:.0f}q6 -6 12 0q6 -6 12 0") for x, y in _anywhere(dice, low, high, 56))
+    waves = "".join(path(f"M{x:.0f} {y:.0f}q6 -6 12 0q6 -6 12 0")
+                    for x, y in _anywhere(dice, low, high, 56))
     return deeps + line(waves, lighter(colour, 0.55), 2.4, 0.75)
 
 
@@ -65,7 +68,8 @@ def _raised(outline, rim, height, colour, colours):
                           colours.strata[(drop - 1) * len(colours.strata) // height])
                      for drop in drops)
     reach = min(height * 0.3, 16)
-    lobes = "".join(oval(point.real, point.imag - 3, 11, 4 + reach * (0.5, 1, 0.35, 0.8, 0.6)[index % 5])
+    lobes = "".join(oval(point.real, point.imag - 3, 11, 4
+                         + reach * (0.5, 1, 0.35, 0.8, 0.6)[index % 5])
                     for index, point in enumerate(rim[::5]) if index * 5 + 1 < len(rim)
                     and rim[index * 5 + 1].real - point.real > 2)
     top = polygon(outline)
@@ -105,7 +109,8 @@ def _region(region):
     colours, floor = region.land.colours, polygon(region.floor)
     if region.land.is_sea:
         shore = polyline(region.border)
-        body = (moved(line(shore, deeper(SHORE, 0.3), 44), y=-14) + moved(line(shore, SHORE, 40), y=-14)
+        body = (moved(line(shore, deeper(SHORE, 0.3), 44), y=-14)
+                + moved(line(shore, SHORE, 40), y=-14)
                 + flat(floor, colours.water)
                 + clipped(_ripples(colours.water, region.bottom, region.top) + _surf(shore), floor)
                 + "".join(_surf(polygon(lifted(outline, -each.height)))
@@ -168,7 +173,8 @@ def _stairs(region):
 def _roads(survey):
     cuts = [0, *(road_index(region.base - 20) for region in REGIONS[1:]), len(ROAD)]
     stretches = list(zip(REGIONS, cuts, cuts[1:]))
-    return ("".join(_road(ROAD[first:last + 1], region.land.colours) for region, first, last in stretches)
+    return ("".join(_road(ROAD[first:last + 1], region.land.colours)
+                    for region, first, last in stretches)
             + _bridges(survey)
             + "".join(_stairs(region) for region in REGIONS[1:] if not region.land.is_sea))
 

@@ -43,13 +43,14 @@ def hive():
 
 
 def butterfly(colour):
-    wing = soft(oval(6, 6, 6, 5, 30) + oval(9, -5, 9, 7, -35), colour, 2) + flat(disc(11, -6, 2.6), WHITE)
+    wing = soft(oval(6, 6, 6, 5, 30) + oval(9, -5, 9, 7, -35), colour, 2) + flat(disc(11, -6, 2.6),
+                                                                                 WHITE)
     return moved(mirrored(wing, 0) + cord("M0-6V7", GOLD, 2), turn=15)
 
 
-def seedling(crop):
+def seedling():
     leaves = oval(-10, -6, 11, 6, 25) + oval(10, -6, 11, 6, -25) + oval(0, -13, 6, 11)
-    return soft(leaves, LEAF, 3) + sticker(crop, 0, -8, 22, 8)
+    return soft(leaves, LEAF, 3) + sticker("🍓", 0, -8, 22, 8)
 
 
 def _rows(prop, x, y, across, up):
@@ -64,7 +65,7 @@ LAND = Land(
                     strata=("#c98a4b", "#b0713c", "#c98a4b"), specks=(WHITE, YELLOW, "#ffc4e0")),
     route=((300, -400), (340, -60), (310, 170), (400, 280), (505, 390), (455, 520), (290, 565),
            (150, 650), (130, 800), (250, 900), (420, 930), (515, 1060), (470, 1210), (310, 1270),
-           (160, 1340), (140, 1500), (270, 1600), (420, 1640), (440, 1750), (340, 1830)),
+           (160, 1340), (140, 1490), (260, 1585), (400, 1625), (425, 1730), (335, 1830)),
     terraces=(
         Terrace(((330, 730), (390, 645), (540, 620), (690, 650), (690, 850), (520, 850),
                  (390, 815)), "#b4ec6c"),
@@ -87,7 +88,8 @@ LAND = Land(
         "blossom": plants.tree("#ffa6d2", "🍒"), "poplar": plants.poplar("#38ab52"),
         "bush": plants.bush("#4cb840"), "berry_bush": plants.bush(LEAF, "🍓"),
         "daisies": plants.flowers(WHITE), "pinks": plants.flowers(PINK),
-        "toadstools": plants.toadstools(RED), "strawberry": seedling("🍓"), "carrot": seedling("🥕"),
+        "toadstools": plants.toadstools(RED), "strawberry": seedling(),
+        "sunflower": figure("🌻", 46),
         "duck": sticker("🦆", 0, -16, 46), "lily": soft(oval(0, 0, 17, 8), LEAF, 3)
         + sticker("🌸", 2, -6, 18), "rabbit": figure("🐇", 42), "sheep": figure("🐑", 54),
         "bee": sticker("🐝", 0, 0, 24), "butterfly": butterfly(BLUE),
@@ -98,7 +100,7 @@ LAND = Land(
         Place("mill", 480, 670), Place("sails", 480, 670, motion="spin", lift=122),
         Place("sheep", 385, 720), Place("sheep", 265, 720, 0.9), Place("fence", 575, 650),
         Place("duck", 220, 1075, motion="swim"), Place("lily", 130, 1045), Place("lily", 290, 1115),
-        Place("berry_house", 360, 1370), *_rows("carrot", 515, 1410, 3, 3),
+        Place("berry_house", 360, 1370), *_rows("sunflower", 515, 1410, 3, 3),
         Place("hive", 150, 1745), Place("bee", 150, 1745, motion="flit", lift=70),
         Place("butterfly", 560, 480, motion="flit", lift=60),
         Place("butterfly", 90, 1260, motion="flit", lift=50),

@@ -23,7 +23,8 @@ SNOW_SHADE = "#b4cdf0"
 
 def deeper(colour, share):
     """A shade of the ground that, unlike `darker`, keeps a pale colour from turning grey."""
-    hue, lightness, saturation = colorsys.rgb_to_hls(*(part / 255 for part in bytes.fromhex(colour[1:])))
+    hue, lightness, saturation = colorsys.rgb_to_hls(*(part / 255
+                                                       for part in bytes.fromhex(colour[1:])))
     parts = colorsys.hls_to_rgb(hue, lightness * (1 - share), saturation * (1 - share))
     return "#" + bytes(round(part * 255) for part in parts).hex()
 

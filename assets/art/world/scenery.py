@@ -29,7 +29,8 @@ def motions():
         "bob": _there_and_back("y", 300, 4).track("", "rotation", *turns, ease="sine_in_out"),
         "flit": _there_and_back("x", 240, 30).track("", "y", *loops, ease="sine_in_out"),
     }
-    return {name: each.range("Show", 0, each.content()["frames"]) for name, each in timelines.items()}
+    return {name: each.range("Show", 0, each.content()["frames"])
+            for name, each in timelines.items()}
 
 
 class Planter:
@@ -49,7 +50,7 @@ class Planter:
         for (x, y), (width, height) in region.land.clearings.items():
             low = complex(x - width / 2, region.base + y - 10)
             self.views.mark_box(low, low + complex(width, height), TAKEN)
-        for outline in region.ponds + [outline for outline, _ in region.fields]:
+        for outline in region.waters + [outline for outline, _ in region.fields]:
             self.views.mark(outline, TAKEN)
         for place in region.land.places:
             foot = complex(place.x, region.base + place.y + place.lift)
@@ -67,15 +68,18 @@ class Planter:
 
     def _scatter(self, region, cutouts, names, soil, elbow_room, dice):
         places, span = [], region.top - region.bottom
+        reach = 44 + 24j if soil == WET else 22 + 11j
         for _ in range(int(span * TRIES_PER_UNIT)):
             name, scale = names[len(places) % len(names)], 0.85 + 0.25 * dice.random()
-            foot = complex(round(dice.random() * WIDTH), round(region.bottom + dice.random() * span))
+            foot = complex(round(dice.random() * WIDTH),
+                           round(region.bottom + dice.random() * span))
             low, high = _core(*cutouts[name].corners(foot, scale))
             plot = low, complex(high.real, (low.imag + high.imag) / 2)
-            if (self.ground.within(foot - 22 - 10j, foot + 22 + 12j) == {soil}
+            if (self.ground.within(foot - reach, foot + reach) == {soil}
                     and TAKEN not in self.views.within(low, high) | self.plots.within(*plot)):
                 room = complex(elbow_room, elbow_room) / 2
-                self.plots.mark_box(plot[0] - room, complex(high.real, high.imag - 20) + room, TAKEN)
+                self.plots.mark_box(plot[0] - room, complex(high.real, high.imag - 20) + room,
+                                    TAKEN)
                 places.append(Place(name, foot.real, foot.imag, scale))
         return places
 

@@ -10,7 +10,8 @@ WIDTH = 640
 
 
 def sky(top, horizon, height):
-    return (flat(box(0, height - 1, WIDTH, 400), horizon) + graded(box(0, 0, WIDTH, height), top, horizon)
+    return (flat(box(0, height - 1, WIDTH, 400), horizon)
+            + graded(box(0, 0, WIDTH, height), top, horizon)
             + faint(halo(disc(WIDTH / 2, height, 330), WHITE), 0.7))
 
 

@@ -50,7 +50,8 @@ LAND = Land(
            (240, 725), (125, 815), (145, 955), (265, 1045), (295, 1180), (410, 1265), (520, 1350),
            (495, 1485), (365, 1525), (275, 1610), (320, 1720), (330, 1800), (330, 1960)),
     terraces=(
-        Terrace(((-50, 1130), (60, 1095), (170, 1140), (200, 1260), (120, 1360), (-50, 1370)), SNOW),
+        Terrace(((-50, 1130), (60, 1095), (170, 1140), (200, 1260), (120, 1360), (-50, 1370)),
+                SNOW),
         Terrace(((450, 1650), (530, 1595), (690, 1600), (690, 1790), (520, 1780)), SNOW),
         Terrace(((510, 150), (580, 110), (690, 120), (690, 340), (560, 320)), SNOW),
     ),
@@ -58,7 +59,7 @@ LAND = Land(
     props={
         "palace": buildings.castle("#e2f5ff", BLUE, "#9a8cf5"), "igloo": igloo(),
         "gingerbread": buildings.cottage("#c9803f", "#a9c4ee", SNOW), "lantern": lantern(),
-        "sign": buildings.signboard("Frosty", "Peaks", BLUE, "❄"), "crystals": crystals(),
+        "sign": buildings.signboard("Frosty", "Peaks", BLUE, "⛄"), "crystals": crystals(),
         "fir": plants.fir("#2f9e72"), "blue_fir": plants.fir("#4aa8c8"),
         "trimmed_fir": plants.fir("#2f9e62", trimmed=True), "cane": plants.cane(RED),
         "gumdrops": plants.gumdrops(RED, GOLD, BLUE), "drift": plants.snowdrift(),
@@ -74,7 +75,7 @@ LAND = Land(
         Place("palace", 330, 1950, 1.15), Place("lantern", 215, 1780), Place("lantern", 445, 1780),
         Place("blue_peak", 60, 2050, 1.1), Place("pink_peak", 585, 2050),
         Place("pink_peak", 205, 2070, 0.8), Place("blue_peak", 455, 2070, 0.85),
-        Place("moon", 540, 2080, lift=210),
+        Place("moon", 455, 2080, lift=200),
     ),
     woods=("fir", "blue_fir", "fir", "trimmed_fir"),
     undergrowth=("drift", "crystals", "cane", "rocks", "gumdrops"),
