@@ -3,15 +3,17 @@
 from art.ui.paint import line, mirrored, path, puffy, shadow
 from art.world.paint import dashed
 from kit import drawing, lettering
-from kit.palette import BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE, darker, edge_of, lighter
+from kit.palette import (
+    BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE, darker, edge_of, lighter,
+)
 from kit.skeleton import Skeleton
 from kit.ui import DENSITY
 
 NAME = "Pelmorank"
 LETTER_COLOURS = (RED, ORANGE, GOLD, GREEN, BLUE, PURPLE, BERRY, ORANGE, GREEN)
-LETTER_SIZE = 108
-CAPITAL_SIZE = 140
-NAME_WIDTH = 566
+LETTER_SIZE = 105
+CAPITAL_SIZE = 134
+NAME_WIDTH = 548
 ARCH = 1 / 2100  # The letters follow a parabola.
 PLUM = "#6a1f5c"
 

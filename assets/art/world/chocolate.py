@@ -39,8 +39,8 @@ def layer_cake():
     def tier(y, half, height, icing):
         wall = path(f"M{-half} {y - height}V{y - 5}Q0 {y + 12} {half} {y - 5}V{y - height}Z")
         top = y - height
-        cover = path(f"M{-half - 3} {top + 5}C{-half} {top - 18} {half} {top - 18} {half + 3} {top + 5}"
-                     f"{drips(-half - 3, half + 3, top + 5, 9)}Z")
+        cover = path(f"M{-half - 3} {top + 5}C{-half} {top - 18} {half} {top - 18} "
+                     f"{half + 3} {top + 5}{drips(-half - 3, half + 3, top + 5, 9)}Z")
         filling = line(path(f"M{-half} {y - 18}Q0 {y - 2} {half} {y - 18}"), CREAM, 5)
         return patterned(wall, CHOCOLATE, filling) + soft(cover, icing, 4)
 

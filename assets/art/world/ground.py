@@ -6,7 +6,9 @@ It is drawn with y pointing up, and without filters, which would be slow at this
 import itertools
 import random
 
-from art.ui.paint import box, clipped, disc, flat, graded, grown, halo, line, moved, oval, path, twinkle
+from art.ui.paint import (
+    box, clipped, disc, flat, graded, grown, halo, line, moved, oval, path, twinkle,
+)
 from art.world import curves
 from art.world.curves import lifted, polygon, polyline
 from art.world.geography import (

@@ -61,7 +61,8 @@ def _snowfall(package):
 
 
 def _screen(height, scenery_nodes, cloud_nodes):
-    view = layout.scroll_view("scrollview_map", height, size=(WIDTH, min(height, ui.SCREEN[1])), children=[
+    window = WIDTH, min(height, ui.SCREEN[1])
+    view = layout.scroll_view("scrollview_map", height, size=window, children=[
         layout.node("node_map", children=scenery_nodes),
         layout.node("node_cloud", children=cloud_nodes),
     ])

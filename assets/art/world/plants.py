@@ -116,8 +116,8 @@ def cone_tree(*scoops):
 def fir(colour, trimmed=False):
     """A tree under snow. A trimmed one carries baubles."""
     def tier(y, half):
-        skirt = path(f"M0 {y - 52}Q{half * 0.45} {y - 20} {half} {y - 4}{drips(-half, half, y - 4, 6)}"
-                     f"Q{-half * 0.45} {y - 20} 0 {y - 52}Z")
+        skirt = path(f"M0 {y - 52}Q{half * 0.45} {y - 20} {half} {y - 4}"
+                     f"{drips(-half, half, y - 4, 6)}Q{-half * 0.45} {y - 20} 0 {y - 52}Z")
         edge = half * 0.66
         cap = path(f"M0 {y - 52}Q{half * 0.35} {y - 28} {edge} {y - 18}"
                    f"{drips(-edge, edge, y - 18, 5)}Q{-half * 0.35} {y - 28} 0 {y - 52}Z")
