@@ -127,7 +127,7 @@ LAND = Land(
         Place("drink", 590, 720),
         Place("hut", 520, 870), Place("turtle", 385, 1065, motion="swim"),
         Place("melon", 225, 1050), Place("lighthouse", 95, 1265),
-        Place("dolphin", 345, 1345, motion="bob"), Place("boat", 560, 1075, 0.75, motion="bob"),
+        Place("dolphin", 345, 1345, motion="bob"), Place("boat", 560, 1075, 0.85, motion="bob"),
         Place("hut", 545, 1610, 0.9), Place("parasol", 355, 1600),
         Place("sandcastle", 85, 1660, 0.85),
     ),

@@ -8,8 +8,8 @@ from PIL import Image
 from art.ui.paint import moved
 from art.world.paint import embedded
 from kit import drawing, layout
-from kit.ui import DENSITY
 
+DENSITY = 1.125  # Pixels to a unit: a little less than the interface has, to save memory.
 ROOM = (360, 480)  # The largest prop fits in it,
 FOOT = (180, 380)  # standing here.
 SKETCH_GRAIN = 4

@@ -3,11 +3,10 @@
 from art.ui.paint import box, disc, flat, halo, line, moved, oval, path
 from art.ui.props import gift, gold_star
 from art.world import plants
-from art.world.cutout import cut_all
+from art.world.cutout import DENSITY, cut_all
 from art.world.paint import WOOD, bead, cord, footing, snowy, soft
 from kit.palette import BERRY, BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW
 from kit.skeleton import Skeleton
-from kit.ui import DENSITY
 
 SECONDS = 2.4
 

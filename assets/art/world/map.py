@@ -9,6 +9,7 @@ from kit import layout, particles, ui
 
 STRIP = 1020  # The ground is cut into strips of so many pixels,
 OVERLAP = 2  # each reaching under the next, so that no line shows between them.
+SHEET = "csb_map/scenery"
 CLOUD = "csb_map/cloud.png"
 SNOW = "csb_map/snow.plist"
 LITTLE_HEIGHT = WIDTH * 320 / 240  # All that a screen of 240 x 320 shows.
@@ -25,13 +26,13 @@ def _ground(package, survey):
     return strips
 
 
-def _sheet(region):
-    return f"csb_map/{region.land.name}"
+def _frame(region, prop):
+    return f"{region.land.name}_{prop}.png"
 
 
 def _prop(region, cutouts, place, moving):
     cutout, at = cutouts[place.prop], (place.x, place.y + place.lift)
-    picture = layout.frame(_sheet(region), f"{region.land.name}_{place.prop}.png")
+    picture = layout.frame(SHEET, _frame(region, place.prop))
     if not (moving and place.motion):
         return cutout.sprite(picture, place.scale, at=at)
     custom = f'Prop(CsbFilePath="csb_map/props/{place.motion}")'
@@ -43,10 +44,10 @@ def _props(package, survey):
     planter, stock = scenery.Planter(survey), []
     for region in reversed(REGIONS):
         cutouts = dict(zip(region.land.props, cut_all(region.land.props.values())))
-        package.sheet(_sheet(region), {f"{region.land.name}_{name}.png": cutout.image
-                                       for name, cutout in cutouts.items()})
         planter.reserve(region, cutouts)
         stock.append((region, cutouts))
+    package.sheet(SHEET, {_frame(region, name): cutout.image
+                          for region, cutouts in stock for name, cutout in cutouts.items()})
     return [(region, cutouts, place) for region, cutouts in stock
             for place in planter.plant(region, cutouts)]
 

@@ -70,11 +70,11 @@ LAND = Land(
     },
     places=(
         Place("sign", 430, 50), Place("igloo", 330, 530), Place("gingerbread", 85, 1160, 0.95),
-        Place("penguin", 400, 850, motion="swim"), Place("penguin", 510, 845, 0.8, "swim"),
+        Place("penguin", 400, 850, motion="swim"), Place("penguin", 510, 845, 0.85, "swim"),
         Place("deer", 330, 1370), Place("sledge", 80, 300), Place("igloo", 555, 1640, 0.85),
         Place("palace", 330, 1950, 1.15), Place("lantern", 215, 1780), Place("lantern", 445, 1780),
         Place("blue_peak", 60, 2050, 1.1), Place("pink_peak", 585, 2050),
-        Place("pink_peak", 205, 2070, 0.8), Place("blue_peak", 455, 2070, 0.85),
+        Place("pink_peak", 205, 2070, 0.85), Place("blue_peak", 455, 2070, 0.85),
         Place("moon", 455, 2080, lift=200),
     ),
     woods=("fir", "blue_fir", "fir", "trimmed_fir"),
