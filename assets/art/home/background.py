@@ -57,8 +57,8 @@ def picture():
                     ("blossom", 460, 770, 0.7), ("orange_tree", 625, 790, 0.9))
         + vista.hill(810, 830, 835, "#93dc54") + _road()
         + vista.row(green, ("apple_tree", 20, 810, 1.25), ("berry_house", 120, 850, 1.1),
-                    ("sheep", 575, 850, 1.05), ("daisies", 505, 945, 1.2),
-                    ("toadstools", 128, 935, 1.1), ("pinks", 60, 895, 1.1),
+                    ("sheep", 575, 850, 1.05), ("daisies", 480, 832, 1.2),
+                    ("toadstools", 232, 826, 0.9), ("pinks", 60, 895, 1.1),
                     ("butterfly", 170, 640, 1.2))
         + _harvest())
     return drawing.svg(vista.WIDTH, HEIGHT, body, ui.DENSITY)
