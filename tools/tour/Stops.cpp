@@ -160,8 +160,15 @@ void offerLogin(Journey& game) {
     game.run(kOpeningSeconds);
 }
 
+void selectFirstGroup(Journey&) {
+    g->pub_stage->of_refresh_group_selected_by_level(1);
+}
+
+/// No level offers boosters there, so this offers some: free ones and one with a price.
 void openOlderSelectPanel(Journey& game) {
     g->of_start(g->pub_level - 1);
+    g->pub_magic->of_set_level_config("[magic_select]hammer,cross,5move[magic_select]");
+    g->pub_magic->of_get_magic("cross").pub_count_total_checked = 1;
     PanelSelect::open(&game.map(), kOnTop, nullptr);
     game.run(kOpeningSeconds);
 }
@@ -267,7 +274,7 @@ const std::vector<Stop>& stops() {
         stop("older_splash", {screen<LayerSplash>}),
         stop("older_group_map", {progress(38), screen<LayerF3Group>}),
         stop("older_groups", {progress(38), screen<LayerGroupA>}),
-        stop("older_levels", {progress(18), screen<LayerStageA>}),
+        stop("older_levels", {progress(11), selectFirstGroup, screen<LayerStageA>}),
         stop("older_select_panel", {map(14), openOlderSelectPanel}),
         stop("older_goal_panel", {level(14), openOlderGoalPanel}),
     };

@@ -14,8 +14,8 @@ from kit.palette import BERRY, BLUE, CREAM, GREY, INK, darker
 
 # Each land's name and three things found there.
 SIGHTS = (
-    ("Sunny Orchard", "🍎🍐🍓"), ("Lemon Beach", "🥥🍋🍍"), ("Candy Hills", "🍬🍭🧁"),
-    ("Cocoa Valley", "🍪🍩🍫"), ("Frosty Peaks", "🍧🍦⛄"),
+    ("Berry Meadow", "🍎🍐🍓"), ("Lemon Lagoon", "🥥🍋🍍"), ("Candy Valley", "🍬🍭🧁"),
+    ("Cocoa Canyon", "🍪🍩🍫"), ("Frosty Peaks", "🍧🍦⛄"),
 )
 GROUP = (358, 430)  # The game writes the star count at (179, 52), below the ribbon.
 LEVEL = (88, 104)  # The game writes the number at (44, 60).
