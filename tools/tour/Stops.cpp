@@ -155,13 +155,22 @@ void buyHammer(Journey&) {
     g->is_magic_buying = "hammer";
 }
 
-void offerLogin(Journey& game) {
-    game.map().of_facebook_dialog_login();
+void armHammer(Journey& game) {
+    game.tapBooster("hammer");
     game.run(kOpeningSeconds);
+}
+
+void takeVipGift(Journey&) {
+    gifts::markTaken(gifts::kVipTaken);
 }
 
 void selectFirstGroup(Journey&) {
     g->pub_stage->of_refresh_group_selected_by_level(1);
+}
+
+void offerLogin(Journey& game) {
+    game.map().of_facebook_dialog_login();
+    game.run(kOpeningSeconds);
 }
 
 /// No level offers boosters there, so this offers some: free ones and one with a price.
@@ -219,6 +228,7 @@ const std::vector<Stop>& stops() {
         stop("map_unlimited_lives", {map(12), unlimitLives, wait(5)}),
 
         stop("dialog_sign_in", {&Journey::enterMap}),
+        stop("dialog_vip_bonus", {takeVipGift, &Journey::enterMap, click("button_get_it")}),
         stop("dialog_level_select", {map(14), tapLevel(14)}),
         stop("dialog_level_select_timed", {map(16), tapLevel(16)}),
         stop("dialog_daily_task", {map(), click("button_daily_task")}),
@@ -267,6 +277,7 @@ const std::vector<Stop>& stops() {
         stop("level_land_3", {level(65)}),
         stop("level_land_4", {level(90)}),
         stop("level_land_5", {level(115)}),
+        stop("level_armed_booster", {level(14), armHammer}),
         stop("level_every_piece", {map(), playEveryPiece}),
         stop("level_won", {intro(1), playToTheEnd}),
         stop("level_lost", {intro(14), leaveOneMove, playToTheEnd}),
