@@ -1,5 +1,6 @@
 #include "dialog/UiPropShop.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -57,7 +58,8 @@ void on_click(Node* root, std::string_view button, std::function<void()> handler
 
 /// One of the two small layouts, with its close button. Null when the file is missing.
 Node* open_layout(Node* scene, int z, std::string_view file, int last_frame) {
-    Node* const layout = PUI::of_create_dialog(scene, file, z, 1, last_frame);
+    const float scale = std::min(1.f, g->pub_scale_w480);
+    Node* const layout = PUI::of_create_dialog(scene, file, z, scale, last_frame);
     if (layout) on_click(layout, "button_close", [layout] { layout->removeFromParent(); });
     return layout;
 }

@@ -214,3 +214,19 @@ TEST_F(Windows, AboutShowsTheEditionLineOnlyForThatEdition) {
         EXPECT_FALSE(game.shows("btnOK"));
     }
 }
+
+TEST(WindowsOnALittleScreen, KeepTheirCloseButtonsWithinReach) {
+    GameSession game({.size = {240, 320}});
+    game.loadGame();
+    game.scene();
+    const auto expectCloseButtonOnScreen = [&] {
+        game.run(1);
+        const Node* const button = game.find("button_close");
+        const engine::Rect screen{{}, engine::director().visibleSize()};
+        EXPECT_TRUE(screen.contains(button->toWorld(button->contentSize().center())));
+    };
+    UiBaseWindow::CreateAndShow<UiPropShop>();
+    expectCloseButtonOnScreen();
+    game.tapNamed("Button_12_0_0");
+    expectCloseButtonOnScreen();
+}

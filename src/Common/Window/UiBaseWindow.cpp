@@ -1,5 +1,7 @@
 #include "Common/Window/UiBaseWindow.h"
 
+#include <algorithm>
+
 #include "Common/Audio.h"
 #include "Common/Node/NodeTraversal.h"
 #include "engine/layout/Layout.h"
@@ -12,6 +14,7 @@ using engine::Node;
 namespace {
 
 constexpr int kZOrderOfEmptyScene = -999999;
+constexpr float kLayoutWidth = 480;
 
 }  // namespace
 
@@ -22,7 +25,10 @@ std::unordered_set<UiBaseWindow*>& UiBaseWindow::m_Instances =
 void UiBaseWindow::Create() {
     if (m_Root) return;
     m_Root = engine::loadLayout(m_CsbPath);
-    if (m_Root) Init();
+    if (!m_Root) return;
+    // In a narrower world the close button would lie off the screen.
+    m_Root->setScale(std::min(1.f, director().visibleSize().width / kLayoutWidth));
+    Init();
 }
 
 void UiBaseWindow::Init() {

@@ -1,0 +1,100 @@
+"""Plays the built game in a real window, with a mouse and Escape, as a new player would.
+
+Run under an X server of 480 x 800: xvfb-run -a -s "-screen 0 480x800x24" real_window.py GAME
+Every step waits for what the screen shows, so a slow machine only makes the test slower.
+"""
+
+import colorsys
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import ImageGrab
+
+PATIENCE_SECONDS = 60
+# A dialog may look ready while it is still opening.
+STEADY_SECONDS = 0.6
+HUES = {
+    "orange": (15, 40), "green": (80, 150), "blue": (190, 225), "pink": (320, 350), "red": (345, 375),
+}
+
+
+def xdotool(*words):
+    subprocess.run(["xdotool", *map(str, words)], check=True)
+
+
+def screen():
+    return ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
+
+
+def shows(colour, *places):
+    """Whether each place is bright, and so behind no backdrop, and of that colour."""
+    picture, (low, high) = screen(), HUES[colour]
+    looks = (colorsys.rgb_to_hsv(*picture.getpixel(place)) for place in places)
+    return all((hue * 360 - low) % 360 <= high - low and saturation > 0.4 and value > 170
+               for hue, saturation, value in looks)
+
+
+def wait_for(what, holds, meanwhile=lambda: None):
+    print("waiting for", what, flush=True)
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while time.monotonic() < deadline:
+        if not holds():
+            meanwhile()
+            time.sleep(0.2)
+            continue
+        time.sleep(STEADY_SECONDS)
+        if holds():
+            return
+    screen().save("real_window_failure.png")
+    sys.exit(f"never saw {what}: see real_window_failure.png")
+
+
+def press(button, colour, left, right, y, meanwhile=lambda: None):
+    """Clicks a button once both its ends show."""
+    wait_for(button, lambda: shows(colour, (left, y), (right, y)), meanwhile)
+    xdotool("mousemove", (left + right) // 2, y, "click", 1)
+
+
+def escape():
+    xdotool("key", "Escape")
+    time.sleep(1.5)
+
+
+def play():
+    press("Play on the home screen", "orange", 125, 355, 675)
+    press("Collect in the sign-in", "green", 150, 330, 610)
+    press("Take it in the VIP gift", "green", 150, 330, 592)
+    press("the first level on the map", "pink", 230, 250, 650)
+    press("Play in the level's dialog", "green", 205, 400, 555)
+
+    wait_for("the lesson's swap", lambda: shows("red", (211, 462)) and shows("blue", (205, 520)))
+    xdotool("mousemove", 211, 455, "mousedown", 1, "mousemove", 211, 512, "mouseup", 1)
+    # The lesson darkens the shelf, and refuses a pause, until its move is made.
+    wait_for("the end of the lesson", lambda: shows("blue", (417, 757)))
+
+    press("Map in the pause dialog", "pink", 82, 218, 528, meanwhile=escape)
+    wait_for("the map", lambda: shows("pink", (230, 650), (250, 650)))
+    press("Quit in the quit window", "pink", 85, 215, 523, meanwhile=escape)
+
+
+def main(program):
+    environment = os.environ | {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+    with tempfile.TemporaryDirectory() as saves:
+        game = subprocess.Popen([program, "--size", "480x800", "--data-dir", saves],
+                                env=environment, stderr=subprocess.PIPE, text=True)
+        try:
+            play()
+            game.wait(PATIENCE_SECONDS)
+        finally:
+            game.kill()
+            log = game.communicate()[1]
+            print(log)
+    if game.returncode != 0 or "asset error" in log:
+        sys.exit(f"the game ended with {game.returncode}, or missed an asset")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
