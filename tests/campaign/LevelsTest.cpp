@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "harness/GreedyPlayer.h"
 #include "harness/Playthrough.h"
@@ -33,7 +33,8 @@ TEST_P(Land, EveryLevelIsWonWithItsRecordedSeed) {
     const CandyStageGroup land = g->pub_stage->pub_groups.at(GetParam());
 
     for (int level = land.pub_level_first; level <= land.pub_level_last; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level) + "; docs/levels.md tells how to record seeds");
+        SCOPED_TRACE("level " + std::to_string(level) +
+                     "; docs/levels.md tells how to record seeds");
         ASSERT_TRUE(seeds.contains(level));
         session.startOver(seeds.at(level));
         GreedyPlayer player;
