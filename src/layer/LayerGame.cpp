@@ -181,11 +181,10 @@ void LayerGame::do_close(bool confirm) {
     touch_listener->remove();
     key_listener->remove();
     stopAllActions();
-    // The manager may hold another level by now, which no step of this one must reach.
-    panel_game->panel_back->stopAllActions();
     panel_up->menu->setEnabled(false);
     panel_down->menu->setEnabled(false);
     if (panel_finish) {
+        // Its rating step would take the next level for the one that was won.
         panel_finish->node_panel->stopAllActions();
         panel_finish->node_panel->setVisible(false);
     }
