@@ -28,7 +28,7 @@ std::string parsed(const std::string& text) {
     for (const auto& [name, values] : KeyValueGroupParser::Parse(text)) {
         description += name + "{";
         for (const auto& [key, value] : std::map(values.begin(), values.end())) {
-            description += key + "=" + value + "|";
+            description.append(key).append("=").append(value).append("|");
         }
         description += "}";
     }

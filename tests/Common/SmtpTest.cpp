@@ -130,6 +130,7 @@ TEST(Smtp, FinishesALargeMailThoughSignalsCutItsCallsShort) {
     struct sigaction withoutRestart {};
     withoutRestart.sa_handler = [](int) {};
     sigaction(SIGUSR1, &withoutRestart, nullptr);
+    // NOLINTNEXTLINE(bugprone-string-constructor): it has to take many calls to send.
     const Mail mail{.body = std::string(16'000'000, 'x')};
     ScriptedPeer peer(kWilling);
     const std::jthread interrupter([sender = pthread_self()](const std::stop_token& stop) {

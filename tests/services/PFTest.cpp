@@ -6,10 +6,9 @@
 #include <sys/resource.h>
 
 #include "engine/base/Assets.h"
-#include "engine/base/Files.h"
 #include "services/PF.h"
 #include "support/LogCapture.h"
-#include "support/TempDataDir.h"
+#include "support/TempPackage.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -126,16 +125,13 @@ TEST(TextFiles, AFullDiskLeavesTheOldSaveWhole) {
 }
 
 TEST(TextFiles, AnAbsentAssetIsEmptyAndNoError) {
-    const TempDataDir folder;
-    const std::string package = engine::files::assetsDir();
+    const TempPackage folder;
     const int errors = engine::assetErrorCount();
     folder.write("config/there", "text");
-    engine::files::setAssetsDir(folder.path());
 
     EXPECT_EQ(PF::read_asset_string("config/there"), "text");
     EXPECT_EQ(PF::read_asset_string("config/absent"), "");
     EXPECT_EQ(engine::assetErrorCount(), errors);
-    engine::files::setAssetsDir(package);
 }
 
 TEST(RandomNumbers, FollowTheSeedAndSpendNoDrawOnWhatCannotHappen) {

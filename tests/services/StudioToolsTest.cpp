@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/Files.h"
 #include "harness/GreedyPlayer.h"
 #include "harness/Playthrough.h"
 #include "harness/Profile.h"
 #include "services/PF.h"
 #include "services/PR.h"
-#include "support/TempDataDir.h"
+#include "support/TempPackage.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -19,12 +18,9 @@ namespace {
 
 /// Converts an older description and returns the level text that this saves.
 std::string converted(const std::string& older) {
-    const TempDataDir folder;
-    const std::string package = engine::files::assetsDir();
+    const TempPackage folder;
     folder.write("screen_fruit_2/old", older);
-    engine::files::setAssetsDir(folder.path());
     PF::of_trans_fruit_2_screen("old");
-    engine::files::setAssetsDir(package);
     return folder.read("old");
 }
 

@@ -17,6 +17,7 @@ public:
     virtual ~BrixTolva() = default;
 
     virtual void initBrix(void* /*platform*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a platform may keep the text.
     virtual std::string invokeBrix(int /*op*/, std::string /*argument*/) { return ""; }
 
     /// The one bridge: a `Win32Plat`, so nobody is ever logged in.

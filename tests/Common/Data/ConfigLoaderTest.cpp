@@ -9,24 +9,19 @@
 #include "Common/Data/TableGeneral.h"
 #include "Common/Data/TableSensitiveWord.h"
 #include "engine/base/Assets.h"
-#include "engine/base/Files.h"
 #include "support/LogCapture.h"
-#include "support/TempDataDir.h"
+#include "support/TempPackage.h"
 
 namespace {
 
 /// Stands in for the package with plain tables of the test's own.
 class PlainTables : public testing::Test {
 protected:
-    PlainTables() { engine::files::setAssetsDir(folder.path()); }
-    ~PlainTables() override { engine::files::setAssetsDir(package); }
-
     void write(const std::string& name, const std::string& rows) const {
         folder.write("orvelane/config/" + name, "FieldOrientation=Landscape\nnotes\n" + rows);
     }
 
-    const std::string package = engine::files::assetsDir();
-    const TempDataDir folder;
+    const TempPackage folder;
     const LogCapture log;
     const CfgGeneral& general = *CfgGeneral::GetInstance();
 };

@@ -178,7 +178,9 @@ TEST_F(Store, AProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {
     for (int kills = 0; kills < 300 || changes < 10; ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int turn = current + 1; saver == 0; ++turn) stores[turn % 2].Save(path);
+        if (saver == 0) {
+            for (int turn = current + 1;; ++turn) stores[turn % 2].Save(path);
+        }
         usleep(random() % (2000 + 20 * kills));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
