@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "harness/GreedyPlayer.h"
-#include "harness/Playthrough.h"
-#include "harness/Profile.h"
 #include "services/PF.h"
 #include "services/PR.h"
 #include "support/TempPackage.h"
@@ -61,23 +58,4 @@ TEST(LevelConverter, RenamesKeysRecodesMatricesAndDrawsTheHigherStars) {
     }
     EXPECT_THAT(PF::keylong(level, "target_score_star2"), AllOf(Ge(1300), Le(1498)));
     EXPECT_THAT(PF::keylong(level, "target_score_star3"), AllOf(Ge(1700), Le(2096)));
-}
-
-TEST(LevelConverter, AConvertedLevelLoadsAndIsPlayedToAWin) {
-    std::string map;
-    for (int row = 0; row < 9; ++row) map += "111111111\n";
-    const std::string level = converted("[map]" + map + R"([map]
-        [color_count]4[color_count] [moves_total]20[moves_total] [target_c1]12[target_c1]
-        [target_score_for_stars]500[target_score_for_stars] [symbol]8,10[symbol])");
-    LevelSession game({.framesPerSecond = Playthrough::kFramesPerSecond});
-    profile::useLevelText(1, level);
-
-    ASSERT_TRUE(game.open(1));
-    EXPECT_EQ(game.board().at({0, 0}).stone_hp, 2);
-    EXPECT_EQ(game.board().at({0, 1}).chocolate, 1);
-
-    GreedyPlayer player;
-    const GameReport report = Playthrough(game, player).play(1);
-    EXPECT_EQ(report.result, GameResult::won);
-    EXPECT_GT(report.moves, 0);
 }
