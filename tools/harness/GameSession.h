@@ -11,7 +11,7 @@
 class GameSession : public Session {
 public:
     explicit GameSession(SessionOptions options = {});
-    ~GameSession();
+    ~GameSession() override;
 
     /// Does what the home screen does up to its Play button, without showing it: loads the
     /// tables, the saves, the level list and the preloaded sheets. Then seeds the random numbers.

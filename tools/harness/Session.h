@@ -37,7 +37,7 @@ public:
     static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
 
     explicit Session(SessionOptions options = {});
-    ~Session();
+    virtual ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -56,7 +56,7 @@ public:
 
     /// One frame.
     void step() { step(1.f / static_cast<float>(framesPerSecond_)); }
-    void step(float seconds);
+    virtual void step(float seconds);
     /// As many frames as `seconds` take, rounded up.
     void run(double seconds);
     /// Steps until `done` holds; false when it still does not after `limitSeconds`.
@@ -79,6 +79,7 @@ public:
     void background();
     void foreground();
 
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     /// Draws the scene as it stands, without letting time pass.
     engine::Renderer::Statistics draw();
     /// Draws the scene and reads it back.
