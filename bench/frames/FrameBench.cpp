@@ -139,7 +139,8 @@ BENCHMARK(frameOfTheMap)->ArgName("levels")->Arg(kLevels)->Arg(1000)->Iterations
 
 /// Run it alone: what other benchmarks have freed would be counted as the empty window's.
 void memoryOverRounds(benchmark::State& state) {
-    constexpr int kLevelsApart = 10;
+    // Two of each land, and none with a lesson, which would not let the level be left.
+    static constexpr int kVisited[] = {14, 25, 30, 50, 55, 75, 85, 100, 110, 125};
     constexpr int kRoundsToSeeAll = 20;
     double emptyWindow = 0;
     {
@@ -154,10 +155,10 @@ void memoryOverRounds(benchmark::State& state) {
     int round = 0;
     const auto playRound = [&] {
         g->pub_magic->pub_life = g->pub_magic->pub_life_max;
-        game.scrollTo(kLevels - round % 10 * kLevelsApart);
+        const int level = kVisited[round++ % std::ssize(kVisited)];
+        game.scrollTo(level);
         game.draw();
-        game.enterLevel(kLevels - round++ % 10 * kLevelsApart);
-        if (game.board().ib_help) throw std::runtime_error("a lesson is in the way");
+        game.enterLevel(level);
         move(game);
         game.draw();
         glFinish();

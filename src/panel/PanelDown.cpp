@@ -4,6 +4,7 @@
 #include "dialog/DialogBuyMagic.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "layer/LayerGame.h"
@@ -34,6 +35,14 @@ constexpr float kButtonY = 130;
 constexpr Vec2 kBadge{72, 68};
 constexpr int kShopZ = 900;
 
+/// The buttons stand apart, so all their pictures can be drawn first, and then all their counts.
+class ShelfMenu : public Menu {
+    void drawWithChildren(Renderer& renderer, const DrawState& state) override {
+        renderer.drawSideBySide(children().size(),
+                                [&](std::size_t i) { children()[i]->render(renderer, state); });
+    }
+};
+
 void report_use(const CandyMagicOne& magic) {
     StatisticalUmeng::GetInstance()->use(magic.is_name.c_str(), 1, magic.pub_price);
 }
@@ -53,7 +62,7 @@ PanelDown::~PanelDown() {
 void PanelDown::of_init() {
     const Rect strip(0, -55, g->pub_visible_size.width, 180 * g->pub_scale_w640);
     sprite_back = sure::fitted(layer_game, strip, "panel/panel_down.png", 0);
-    menu = PUI::of_place(Menu::create(), sprite_back, 0, 0, 3);
+    menu = PUI::of_place(make<ShelfMenu>(), sprite_back, 0, 0, 3);
 
     // The item takes its looks over from the menu.
     Sprite* const normal = sure::frame(menu, {}, "button_pause.png", 0);

@@ -52,6 +52,8 @@ void Renderer::endFrame() {
 
 void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& area,
                            const Transform& transform, Color color) {
+    // Blank pictures only hold other nodes, and need not break a run.
+    if (texture.isBlank() && !drawingMask_) return;
     const Size size = texture.size();
     const Rect texels(source.minX() / size.width, source.minY() / size.height,
                       source.size.width / size.width, source.size.height / size.height);
@@ -155,7 +157,9 @@ void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawCon
 void Renderer::drawMaskShapes(const Mask& mask, int from, int to) {
     flush();
     gpu_.stepStencil(from, to, mask.alphaThreshold);
+    drawingMask_ = true;
     mask.drawShapes();
+    drawingMask_ = false;
     flush();
 }
 

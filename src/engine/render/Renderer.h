@@ -75,6 +75,7 @@ private:
     Rect clip_;
     /// How many masks are in force. Drawing is allowed where the stencil holds this number.
     int maskDepth_ = 0;
+    bool drawingMask_ = false;
     Texture* texture_ = nullptr;
     std::vector<Quad> quads_;
     bool holding_ = false;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Assets.h"
@@ -72,6 +73,7 @@ GpuTexture* Texture::upload(Gpu& gpu) {
 
     Image image = paint_();
     const bool hasPixels = !image.pixels.empty();
+    blank_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 0; });
     uploaded_ = hasPixels ? gpu.createTexture(std::move(image)) : nullptr;
     if (hasPixels && !uploaded_) reportAssetError(file_, "too large for the graphics card");
     // A failure is reported once, not in every frame.
@@ -82,6 +84,7 @@ GpuTexture* Texture::upload(Gpu& gpu) {
 void Texture::patch(const Image& image, int x, int y) {
     GpuTexture* const uploaded = Gpu::current() ? upload(*Gpu::current()) : nullptr;
     if (uploaded) uploaded->patch(image, x, y);
+    blank_ = false;
 }
 
 }  // namespace engine

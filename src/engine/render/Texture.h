@@ -39,6 +39,9 @@ public:
     bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
 
+    /// Whether it proved to be wholly transparent when it was uploaded.
+    bool isBlank() const { return blank_; }
+
     /// The copy on the graphics card, made on first use. Null when there are no pixels.
     GpuTexture* upload(Gpu& gpu);
 
@@ -53,6 +56,7 @@ private:
     Painter paint_;
     std::string file_;
     bool smooth_ = true;
+    bool blank_ = false;
     std::unique_ptr<GpuTexture> uploaded_;
 };
 
