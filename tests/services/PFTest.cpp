@@ -1,12 +1,11 @@
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "engine/base/Assets.h"
 #include "services/PF.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempPackage.h"
 
@@ -112,14 +111,10 @@ TEST(TextFiles, AFullDiskLeavesTheOldSaveWhole) {
     const LogCapture log;
     PF::save_string("save", "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{2, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    PF::save_string("save", "the new text");
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk disk(2);
+        PF::save_string("save", "the new text");
+    }
     EXPECT_EQ(PF::read_string("save"), "old");
     EXPECT_TRUE(log.contains("cannot write"));
 }

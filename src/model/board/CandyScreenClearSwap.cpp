@@ -80,7 +80,7 @@ ClearAction CandyScreenClear::of_get_action(int row1, int col1, int row2, int co
 }
 
 bool CandyScreenClear::are_neighbours(CellPoint first, CellPoint second) const {
-    return screen->is_valid(first) && screen->is_valid(second) && CellPoint::is_near(first, second);
+    return are_on_board(first, second) && CellPoint::is_near(first, second);
 }
 
 bool CandyScreenClear::of_exists_bar(int row1, int col1, int row2, int col2) const {

@@ -102,6 +102,7 @@ std::string picture_of(const Goal& goal) {
 
 std::vector<std::string> pictures_of(const std::vector<Progress>& goals) {
     std::vector<std::string> pictures;
+    pictures.reserve(goals.size());
     for (const Progress goal : goals) {
         pictures.push_back(picture_of(*std::ranges::find(kGoals, goal, &Goal::progress)));
     }

@@ -110,9 +110,8 @@ void CandyManager::of_build_level(const std::string& level_text, const std::stri
 
 /// A lesson waits until its booster is used, so a player who has none could never leave it.
 void CandyManager::of_drop_lesson_without_booster() {
-    if (pub_screen->helping_magic_gaming.empty()) return;
-    if (pub_magic->of_get_magic(pub_screen->helping_magic_gaming).of_get_count_usable() >= 1)
-        return;
-    pub_screen->helping_magic_gaming.clear();
+    std::string& booster = pub_screen->helping_magic_gaming;
+    if (booster.empty() || pub_magic->of_get_magic(booster).of_get_count_usable() >= 1) return;
+    booster.clear();
     pub_screen->ib_help = false;
 }

@@ -3,12 +3,12 @@
 #include <random>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Common/Data/KeyValueData.h"
 #include "Common/Data/UserDataKv.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
@@ -154,15 +154,10 @@ TEST_F(Store, ThePlayersDataLivesInItsFileAndReadingAKeyAddsIt) {
 TEST_F(Store, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {
     const std::string old = bytesOf(largeStore('a'));
     const LogCapture log;
-    rlimit usual{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
-    const rlimit nearlyFull{.rlim_cur = 10'000, .rlim_max = usual.rlim_max};
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nearlyFull), 0);
-    largeStore('b').Save(path);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk disk(10'000);
+        largeStore('b').Save(path);
+    }
     EXPECT_TRUE(folder.read("store") == old);
     EXPECT_TRUE(log.contains(path));
 }

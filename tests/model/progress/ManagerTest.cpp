@@ -116,6 +116,10 @@ TEST_F(Manager, AMoveLimitRulesOutATimeLimit) {
     EXPECT_EQ(limits(), std::tuple(25, 25, 0, 0));
     start(level(key("moves_total", 0) + key("time_total", 90)));
     EXPECT_EQ(limits(), std::tuple(0, 0, 90, 90));
+
+    // Bonus pieces and continues add to what is left, so a huge limit must leave room.
+    start(level(PF::create_key("moves_total", "99999999999999999999")));
+    EXPECT_EQ(g->pub_moves_left, 1'000'000'000);
 }
 
 TEST_F(Manager, ALevelGetsItsGoalsChancesAndBoosters) {
