@@ -43,9 +43,9 @@ SessionOptions visitOptions(const TempDir& folder, int visit) {
 }
 
 /// Opens a dialog of the map, and takes what it gives away if it has anything.
-void takeOffer(Journey& game, std::string_view dialog_button, std::string_view take_button) {
-    game.click(dialog_button);
-    if (game.shows(take_button)) game.click(take_button);
+void takeOffer(Journey& game, std::string_view dialogButton, std::string_view takeButton) {
+    game.click(dialogButton);
+    if (game.shows(takeButton)) game.click(takeButton);
     game.run(kLongestPrizeSeconds);
     game.closeOffers();
 }

@@ -4,9 +4,10 @@ namespace {
 
 std::string join(const StringMatrix& words) {
     std::string text = "\n";
-    for (auto row = words.rbegin(); row != words.rend(); ++row) {
-        for (const std::string& word : *row) text += word + " ";
-        text += "\n";
+    for (const std::vector<std::string>& row : words) {
+        std::string line = "\n";
+        for (const std::string& word : row) line += word + " ";
+        text.insert(0, line);  // Row 0 is the bottom one.
     }
     return text;
 }

@@ -72,7 +72,7 @@ TEST_F(Tasks, CountsLastForTheDayAndGiftsForGood) {
     for (const int stars :
          {10, 15, 20, 25, 30, 40, 50, 60, 80, 100, 120, 150, 180, 210, 250, 300}) {
         const std::string tag = "[have_award_" + std::to_string(stars) + "]";
-        gifts += tag + "false" + tag + "\r\n\n";
+        gifts.append(tag).append("false").append(tag).append("\r\n\n");
     }
     EXPECT_EQ(saves.read("star_gift_award"), gifts);
 
