@@ -55,9 +55,8 @@ void useTheMap(Journey& game) {
     if (game.shows("button_get_it")) game.click("button_get_it");
     game.closeOffers();
 
-    for (const std::string name : {"button_music", "button_sound"}) {
-        game.click(name + (game.shows(name + "1") ? "1" : "2"));
-    }
+    game.click(game.shows("button_music1") ? "button_music1" : "button_music2");
+    game.click(game.shows("button_sound1") ? "button_sound1" : "button_sound2");
     takeOffer(game, "button_tiger", "button_spin");
     takeOffer(game, "button_star_gift", "button_get_it");
 }
@@ -96,12 +95,12 @@ protected:
         whole = savesIn(folder);
 
         using testing::Key;
-        ASSERT_THAT(whole, testing::IsSupersetOf(
-                               {Key("TIGER_BUY_TIMES"), Key("candy_magic_save.100"),
-                                Key("group_played_1"), Key("ib_music"), Key("ib_sound"),
-                                Key("signed_days_count"), Key("star_gift_award"),
-                                Key("today_task_20260615"), Key("tolva_candy_save2_001"),
-                                Key("user_data_kv.txt")}));
+        ASSERT_THAT(whole,
+                    testing::IsSupersetOf({Key("TIGER_BUY_TIMES"), Key("candy_magic_save.100"),
+                                           Key("group_played_1"), Key("ib_music"), Key("ib_sound"),
+                                           Key("signed_days_count"), Key("star_gift_award"),
+                                           Key("today_task_20260615"), Key("tolva_candy_save2_001"),
+                                           Key("user_data_kv.txt")}));
     }
 
     void restore(const TempDir& folder) const {

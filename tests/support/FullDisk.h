@@ -1,8 +1,8 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 /// For as long as it lives, no file grows beyond `room` bytes. Unlike a file's permissions, this
 /// also stops root.

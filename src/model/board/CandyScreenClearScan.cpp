@@ -184,7 +184,8 @@ void CandyScreenClear::place_special(IntMatrix& matrix, const std::vector<CellPo
 
 void CandyScreenClear::of_set_combine_position(CellPoint& point, CellPoint cell) const {
     if (!screen->is_valid(cell) || screen->at(cell).of_get_tool() > ToolKind::none) return;
-    const auto newest = std::find_if(swap_points.rbegin(), swap_points.rend(),
-                                     [&](CellPoint swapped) { return swapped == point || swapped == cell; });
+    const auto newest =
+        std::find_if(swap_points.rbegin(), swap_points.rend(),
+                     [&](CellPoint swapped) { return swapped == point || swapped == cell; });
     if (newest == swap_points.rend() || *newest == cell) point = cell;
 }
