@@ -82,6 +82,14 @@ def card(size, children=(), colour=None, name="", **options):
     return group(name, [face, *children], **options)
 
 
+def ruled_well(width, rows, step, **options):
+    """A ruled hollow for a list that the game fills from the top, and seldom to the end."""
+    rules = [layout.panel("", colour=palette.CREAM, size=(width - 44, 3),
+                          at=(22 - width / 2, step * (row - rows / 2) - 1.5))
+             for row in range(1, rows)]
+    return well((width, rows * step + 20), rules, **options)
+
+
 def _pill(which, size, drawn_height, cap):
     """A surface with round ends, scaled to the height of `size` and stretched to its width."""
     scale = size[1] / drawn_height

@@ -17,9 +17,9 @@ def shop():
     cards = [
         ui.card((496, 128), [
             ui.reward(booster, 3, 78, at=(-186, 12)),
-            ui.heading(CAPTIONS[booster][0], 30, at=(-32, 26)),
-            ui.text(CAPTIONS[booster][1], 24, box=(196, 58), at=(-32, -20)),
-            ui.button(button, size=(160, 76), price=price, at=(154, 0)),
+            ui.heading(CAPTIONS[booster][0], 30, at=(-34, 32)),
+            ui.text(CAPTIONS[booster][1], 24, box=(176, 58), at=(-34, -16)),
+            ui.button(button, size=(152, 76), price=price, at=(156, 0)),
         ], at=(0, 238 - 134 * index))
         for index, (button, _, booster, price) in enumerate(SHELVES)
     ]
@@ -46,7 +46,7 @@ def purchase():
 def shortfall():
     missing = ui.plate((220, 64), [ui.icon("coin", 72, at=(-90, 0)),
                                    ui.label("0", 40, "Text_1_0_0_0_0_0", at=(16, 2))], at=(0, -60))
-    return ui.frame("More Coins?", 560, [
+    return ui.frame("More coins?", 560, [
         ui.icon("coins_bag", 130, at=(0, 100), loop=ui.sway()),
         ui.text("You are short of", box=(460, 44), at=(0, 4)),
         missing,

@@ -15,13 +15,13 @@ def piece(frame, size, name="", **options):
 
 def words(title, sentence, width, at):
     """A heading over a sentence, on a card."""
-    return ui.group("", [ui.heading(title, 27, at=(0, 30)),
-                         ui.text(sentence, 23, box=(width, 56), at=(0, -13))], at=at)
+    return ui.group("", [ui.heading(title, 28, at=(0, 35)),
+                         ui.text(sentence, 24, box=(width, 60), at=(0, -12))], at=at)
 
 
-def cards(rows, height=114):
+def cards(rows, height=128):
     """One card for each list of pieces, from the top of the page down."""
-    return [ui.card((496, height - 4), pieces, at=(0, 220 - height * (index + 0.5)))
+    return [ui.card((496, height - 4), pieces, at=(0, 250 - height * (index + 0.5)))
             for index, pieces in enumerate(rows)]
 
 
@@ -41,29 +41,29 @@ def swap_movie():
                     (200, 1, "back_out"))
     movie.track("piece_1_2", "scale", (166, 1), (178, 0), (182, 0), (200, 1, "back_out"))
     movie.track("hand", "opacity", (0, 0), (16, 255), (84, 255), (98, 0))
-    return ui.well((460, 282), [*pieces, hand], at=(0, 76), loop=movie)
+    return ui.well((460, 282), [*pieces, hand], at=(0, 100), loop=movie)
 
 
 def matching():
     return "Match Three", [
         swap_movie(),
         ui.text("Swap two neighbours to line up three or more of a kind.", 28, box=(460, 76),
-                at=(0, -114)),
-        ui.icon("star", 62, at=(-204, -196)),
-        ui.text("Meet the goals before your moves or your time run out.", 26, box=(400, 76),
-                at=(36, -196)),
+                at=(0, -100)),
+        ui.icon("star", 62, at=(-196, -200)),
+        ui.text("Meet the goals before your moves or your time run out.", 26, box=(370, 76),
+                at=(36, -200)),
     ]
 
 
 def specials():
     def recipe(colour, cells, result, title, sentence):
-        match = [piece(f"f{colour}", 31, at=(-166 + 28 * x, 2 + 28 * y)) for x, y in cells]
-        return [*match, ui.icon("arrow", 28, at=(-73, 2)), piece(result, 78, at=(-16, 2)),
+        match = [piece(f"f{colour}", 31, at=(-162 + 28 * x, 2 + 28 * y)) for x, y in cells]
+        return [*match, ui.icon("arrow", 28, at=(-72, 2)), piece(result, 78, at=(-14, 2)),
                 words(title, sentence, 206, (132, 0))]
 
     corner = ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))
     combination = [piece("row0", 74, at=(-188, 2)), ui.icon("exchange", 44, at=(-102, 2)),
-                   piece("bomb3", 78, at=(-16, 2)),
+                   piece("bomb3", 78, at=(-14, 2)),
                    words("Mix Them", "Swap two specials for a bigger bang.", 206, (132, 0))]
     return "Make Specials", cards([
         recipe(0, [(x - 1.5, 0) for x in range(4)], "row0", "Stripes", "Clears a row or a column."),
@@ -99,25 +99,25 @@ def obstacles():
 
 def boosters():
     return "Use Boosters", cards([
-        [ui.icon(picture, 68, at=(-186, 2)), ui.heading(name, 27, at=(36, 18)),
-         ui.text(effect, 23, box=(370, 32), at=(36, -16))]
+        [ui.icon(picture, 68, at=(-186, 2)), ui.heading(name, 28, at=(36, 21)),
+         ui.text(effect, 24, box=(370, 32), at=(36, -16))]
         for picture, (name, effect) in CAPTIONS.items()
-    ], height=91)
+    ], height=102)
 
 
 def page(number, title, pieces):
     dots = [ui.icon("star" if dot == number else "star_empty", 34) for dot in range(1, 5)]
     return ui.group(f"help_page{number}", [
-        ui.heading(title, 38, colour=palette.PURPLE, at=(0, 252)), *pieces,
-        ui.row(dots, 42, at=(-136, -286)),
+        ui.heading(title, 38, colour=palette.PURPLE, at=(0, 282)), *pieces,
+        ui.row(dots, 42, at=(-136, -316)),
     ])
 
 
 def build(package):
     pages = [page(number, *content())
              for number, content in enumerate((matching, specials, obstacles, boosters), 1)]
-    button = {"size": (240, 84), "at": (116, -288)}
-    ui.dialog(package, "csb_ui_dialog/dialog_help.csb", ui.frame("How to Play", 780, [
+    button = {"size": (240, 84), "at": (116, -318)}
+    ui.dialog(package, "csb_ui_dialog/dialog_help.csb", ui.frame("How to Play", 840, [
         *pages,
         ui.button("button_next", "Next", "blue", glyph="next", **button),
         ui.button("button_ok", "Got it!", glyph="tick", **button),

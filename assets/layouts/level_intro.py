@@ -12,27 +12,27 @@ LIST_SCALE = 1.35
 def _limit(name, emblem, words):
     return ui.group(name, [
         ui.icon(emblem, 124, at=(0, 62), loop=ui.sway()),
-        ui.text(words, 30, box=(170, 130), at=(0, -72)),
+        ui.text(words, 26, box=(176, 130), at=(0, -82)),
     ])
 
 
 def _goal_list(**options):
     step = ROW_STEP * LIST_SCALE
     top = step * (ROWS - 1) / 2
-    lines = [ui.well((296, step - 6), at=(0, top - step * row)) for row in range(ROWS)]
+    page = ui.ruled_well(284, ROWS, step)
     origin = (-FIRST_ROW[0] * LIST_SCALE, top - FIRST_ROW[1] * LIST_SCALE)
-    return ui.group("", [*lines, layout.node("panel_target", at=origin, scale=LIST_SCALE)],
+    return ui.group("", [page, layout.node("panel_target", at=origin, scale=LIST_SCALE)],
                     **options)
 
 
 def build(package):
     limits = ui.group("", [
         ui.rays(230, at=(0, 62)),
-        _limit("sprite_label_move", "exchange", "Reach them before your moves run out!"),
-        _limit("sprite_label_time", "clock", "Reach them before your time runs out!"),
-    ], at=(-154, -34))
+        _limit("sprite_label_move", "exchange", "Reach them\nbefore your\nmoves run out!"),
+        _limit("sprite_label_time", "clock", "Reach them\nbefore your\ntime runs out!"),
+    ], at=(-146, -34))
     ui.dialog(package, "csb_ui_dialog/dialog_target_show.csb", ui.group("", [
-        ui.frame("Your goals", 470, [limits, _goal_list(at=(90, -36))], close=None),
-        ui.group("", [ui.label("Tap to start", 40)], at=(0, -290), loop=ui.pulse()),
+        ui.frame("Your Goals", 520, [limits, _goal_list(at=(100, -36))], close=None),
+        ui.group("", [ui.label("Tap to start", 40)], at=(0, -316), loop=ui.pulse()),
         ui.touch_area("button_target", (2000, 2000), []),
     ]), closing=30)

@@ -4,22 +4,22 @@ from kit import ui
 
 # The game lists the goals in the panel: pictures at x 368, amounts at x 460, from y 410 down.
 FIRST_ROW = (368, 410)
-FIRST_ROW_ON_PAGE = (44, 118)
+FIRST_ROW_ON_PAGE = (36, 118)
 ROW_STEP = 60
 ROWS = 4
 
 
 def _limit(name, emblem, title, words):
     return ui.group(name, [
-        ui.heading(title, 36, at=(0, 148)),
+        ui.heading(title, 36, at=(0, 156)),
         ui.icon(emblem, 116, at=(0, 40), loop=ui.sway()),
-        ui.text(words, 26, box=(160, 76), at=(0, -68)),
+        ui.text(words, 26, box=(160, 76), at=(0, -72)),
     ])
 
 
 def _goal_list(**options):
-    lines = [ui.well((244, ROW_STEP - 4), at=(0, -ROW_STEP * row)) for row in range(ROWS)]
-    return ui.group("", [ui.heading("Goals", 36, at=(0, 58)), *lines], **options)
+    page = ui.ruled_well(252, ROWS, ROW_STEP, at=(0, -ROW_STEP * (ROWS - 1) / 2))
+    return ui.group("", [ui.heading("Goals", 36, at=(0, 64)), page], **options)
 
 
 def _shop_button(**options):
@@ -30,14 +30,14 @@ def _shop_button(**options):
 
 
 def build(package):
-    limits = ui.card((226, 240), [
+    limits = ui.card((226, 264), [
         ui.rays(180, at=(0, 40)),
         _limit("sprite_label_move", "exchange", "Moves", "Make every move count!"),
         _limit("sprite_label_time", "clock", "Time", "Race against the clock!"),
-    ], "blue", at=(-128, 28))
+    ], "blue", at=(-132, 28))
     play = ui.button("button_play", "Play", "green", (310, 112), glyph="play")
     ui.dialog(package, "csb_ui_dialog/dialog_select.csb", ui.frame("Get ready!", 700, [
-        limits, _goal_list(at=(120, FIRST_ROW_ON_PAGE[1])),
-        _shop_button(at=(-168, -200)),
-        ui.group("", [play], at=(80, -204), loop=ui.pulse(0.04)),
+        limits, _goal_list(at=(118, FIRST_ROW_ON_PAGE[1])),
+        _shop_button(at=(-168, -208)),
+        ui.group("", [play], at=(80, -212), loop=ui.pulse(0.04)),
     ]), origin=[game - page for game, page in zip(FIRST_ROW, FIRST_ROW_ON_PAGE)], closing=None)

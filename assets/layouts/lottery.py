@@ -1,6 +1,6 @@
 """The lottery: a wheel of eight slots under a pointer, and its two buttons."""
 
-from art.ui.paint import around, disc, flat, glint, halo, line, path, puffy, shadow, turned
+from art.ui.paint import around, disc, flat, glint, halo, line, moved, path, puffy, shadow, turned
 from art.ui.props import AMBER, golden
 from kit import drawing, layout, palette, ui
 from kit.palette import BERRY, CREAM, RED, WHITE
@@ -75,26 +75,26 @@ def wheel(package):
         ui.group("panel_pie", [_picture(package, "pie", (SIZE, SIZE), pie()), *slots]),
         _picture(package, "tyre", (SIZE, SIZE), tyre()), *lights(),
         ui.icon("round_pink", 104, at=(0, -3)), ui.icon("star", 60, at=(0, 4)),
-        _picture(package, "pointer", (80, 100), pointer(), at=(0, RADIUS + 14)),
-    ], at=(0, 24))
+        _picture(package, "pointer", (80, 108), moved(pointer(), y=4), at=(0, RADIUS + 14)),
+    ], at=(0, 42))
 
 
 def paid_button():
     """A strip under it, for the counter, belongs to the button."""
-    strip = 26
+    strip = 50
     button = ui.button("button_spin_buy", "Spin", "orange", BUTTON, price=190,
                        price_name="lable_price_tiger", at=(0, -strip / 2))
     return button | {"size": (BUTTON[0], BUTTON[1] + strip), "children": [
         ui.group("", button["children"], at=(0, strip)),
         ui.plate((100, 40), at=COUNTER),
-        ui.text("One free every 2 hours", 22, box=(220, 30), at=(232, 15)),
+        ui.text("One free every 2 hours", 22, box=(220, 30), at=(236, 26)),
     ]}
 
 
 def build(package):
-    ui.dialog(package, "csb_ui_dialog/dialog_tiger.csb", ui.frame("Lucky Wheel", 800, [
+    ui.dialog(package, "csb_ui_dialog/dialog_tiger.csb", ui.frame("Lucky Wheel", 860, [
         wheel(package),
-        ui.group("", [ui.button("button_spin", "Free spin!", size=BUTTON)], at=(0, -282),
+        ui.group("", [ui.button("button_spin", "Free spin!", size=BUTTON)], at=(0, -286),
                  loop=ui.pulse()),
-        ui.group("", [paid_button()], at=(0, -270)),
+        ui.group("", [paid_button()], at=(0, -262)),
     ]))

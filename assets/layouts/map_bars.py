@@ -70,8 +70,9 @@ def rewards():
                   [caption("Stars"), alert("sprite_alert", visible=False)])
     # The task's mark comes and goes with its glow, so it stands clear of the key in front.
     task_due = glow("particle_star", alert(at=(48, 36)))
-    return [ui.group("node_daily_task", [task_due, task], at=(LEFT, ROWS[0])),
-            ui.group("node_star_gift", [glow("particle_star"), stars], at=(LEFT, ROWS[1]))]
+    # The lower badge comes first, or its light would wash out the caption above it.
+    return [ui.group("node_star_gift", [glow("particle_star"), stars], at=(LEFT, ROWS[1])),
+            ui.group("node_daily_task", [task_due, task], at=(LEFT, ROWS[0]))]
 
 
 def countdown(name):

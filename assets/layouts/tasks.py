@@ -56,8 +56,8 @@ def daily_task():
 
 def star_gift():
     next_gift = ui.group("node_next_gift", [
-        ui.icon("gift_purple", 160, at=(0, 156), loop=ui.sway()),
-        ui.well((500, 124)),
+        ui.icon("gift_purple", 160, at=(0, 160), loop=ui.sway()),
+        ui.well((490, 124)),
         progress(ui.number("label_real", 0), ui.number("label_target", 0), (20, -126)),
         ui.icon("star", 78, at=(-126, -122)),
         ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
@@ -77,7 +77,7 @@ def star_gift():
 
 
 def thanks():
-    return ui.frame("Thank You!", 700, [
+    return ui.frame("Thank you!", 700, [
         ui.rays(290, at=(0, 146)),
         ui.icon("gift_pink", 170, at=(0, 150), loop=ui.sway()),
         ui.text("Here is a present for playing.", box=(470, 46), at=(0, 18)),

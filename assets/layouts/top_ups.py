@@ -71,7 +71,7 @@ def deal(tier, name, picture, goods):
     return ui.group(f"node_discount{tier}", [
         ui.icon(picture, 170, at=(0, 166), loop=ui.sway()),
         ui.heading(name, at=(0, 46)),
-        ui.well((490, 156), [ui.row(rewards, 150, at=(0, 14))], at=(0, -68)),
+        ui.well((150 * len(goods) + 40, 156), [ui.row(rewards, 150, at=(0, 14))], at=(0, -68)),
         ui.group("", [take], at=(0, -214), loop=ui.pulse()),
     ])
 

@@ -1,5 +1,7 @@
 #include "tour/Stops.h"
 
+#include <ranges>
+
 #include "dialog/DialogAskGoonMove.h"
 #include "dialog/DialogAskGoonTime.h"
 #include "dialog/DialogAskGoonVedio.h"
@@ -32,6 +34,7 @@ using Step = std::function<void(Journey&)>;
 constexpr int kOnTop = 999;
 constexpr double kOpeningSeconds = 1;
 constexpr double kHour = 3600;
+constexpr int kWeek = 7 * 24 * 3600;
 
 /// A stop that is reached by these steps, one after the other.
 Stop stop(std::string name, std::vector<Step> steps) {
@@ -103,6 +106,23 @@ Step level(int number) {
     };
 }
 
+void dismissLesson(Journey& game) {
+    game.tapCell({0, 0});
+}
+
+/// Makes good moves, and stops while the last of them is still clearing pieces.
+Step play(int moves) {
+    return [=](Journey& game) {
+        GreedyPlayer player;
+        for (int move = 0; move < moves; ++move) {
+            game.waitForBoard();
+            const Turn turn = player.choose(game.board(), game.goals()).value();
+            game.swap(turn.cells[0], turn.cells[1]);
+        }
+        game.run(0.4);
+    };
+}
+
 void playToTheEnd(Journey& game) {
     GreedyPlayer player;
     Playthrough(game, player).playOpened();
@@ -132,6 +152,19 @@ void finishTask(Journey&) {
     task.today_real_succ = task.today_target_succ;
     task.today_real_use_magic = task.today_target_use_magic;
     task.today_real_3star = task.today_target_3star;
+}
+
+/// Each week has one of six deals.
+Step week(int number) {
+    return [=](Journey&) { g->pub_magic->last_discount_second = number * kWeek; };
+}
+
+Step takeStarGifts(int count) {
+    return [=](Journey&) {
+        for (auto& gift : g->pub_task->pub_star_gifts | std::views::take(count)) {
+            gift.ib_have_award = true;
+        }
+    };
 }
 
 void loseLife(Journey&) {
@@ -235,11 +268,16 @@ const std::vector<Stop>& stops() {
         stop("dialog_daily_task_done", {map(), finishTask, click("button_daily_task")}),
         stop("dialog_star_gift", {map(), click("button_star_gift")}),
         stop("dialog_star_gift_due", {map(30), click("button_star_gift")}),
+        stop("dialog_star_gift_last", {map(), takeStarGifts(16), click("button_star_gift")}),
+        stop("dialog_star_gift_none", {map(), takeStarGifts(17), click("button_star_gift")}),
         stop("dialog_lives", {map(), click("button_add_life")}),
         stop("dialog_coins", {map(), click("button_add_coin")}),
         stop("dialog_discount", {map(), dialog<DialogDiscount>}),
+        stop("dialog_discount_boosters", {map(), week(3), dialog<DialogDiscount>}),
         stop("dialog_lottery", {map(), click("button_tiger")}),
         stop("dialog_lottery_free", {map(), hoursLater(2), click("button_tiger")}),
+        stop("dialog_lottery_prize",
+             {map(), hoursLater(2), click("button_tiger"), click("button_spin"), wait(10)}),
         stop("dialog_settings", {map(), click("button_setting")}),
         stop("dialog_help_1", {map(), click("button_help")}),
         stop("dialog_help_2", {map(), click("button_help"), click("button_next")}),
@@ -247,11 +285,12 @@ const std::vector<Stop>& stops() {
         stop("dialog_help_4", {map(), click("button_help"), click("button_next", 3)}),
         stop("dialog_rating", {map(), dialog<DialogRate>}),
         stop("dialog_thanks", {map(), dialog<DialogThanks>}),
+        stop("dialog_thanks_gift_box", {map(), dialog<DialogThanks>, click("button_get_it")}),
         stop("dialog_login", {map(12), offerLogin}),
         stop("dialog_pause", {level(14), pressBack}),
         stop("dialog_buy_booster", {level(14), buyHammer, dialog<DialogBuyMagic>}),
         stop("dialog_continue_moves", {level(14), dialog<DialogAskGoonMove>}),
-        stop("dialog_continue_time", {level(16), dialog<DialogAskGoonTime>}),
+        stop("dialog_continue_time", {level(16), dismissLesson, dialog<DialogAskGoonTime>}),
         stop("dialog_continue_video", {level(14), dialog<DialogAskGoonVedio>}),
 
         stop("window_about", {map(), click("btn_about")}),
@@ -271,12 +310,14 @@ const std::vector<Stop>& stops() {
 
         stop("level_intro", {intro(14), wait(1.5)}),
         stop("level_tutorial", {level(1)}),
+        stop("level_picture_lesson", {level(16)}),
         stop("level_booster_lesson", {level(7)}),
         stop("level_land_1", {level(14)}),
         stop("level_land_2", {level(40)}),
         stop("level_land_3", {level(65)}),
         stop("level_land_4", {level(90)}),
         stop("level_land_5", {level(115)}),
+        stop("level_in_play", {level(125), play(3)}),
         stop("level_armed_booster", {level(14), armHammer}),
         stop("level_every_piece", {map(), playEveryPiece}),
         stop("level_won", {intro(1), playToTheEnd}),

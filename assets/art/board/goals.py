@@ -2,8 +2,9 @@
 
 from art.board import layers, obstacles, specials
 from art.board.fruit import COLOURS, fruit
-from art.board.paint import circle, fill, gloss, moved, pictures, solid, tile
-from kit.palette import CREAM, ORANGE
+from art.board.paint import circle, fill, gloss, moved, picture, solid, tile
+from kit import drawing
+from kit.palette import CREAM, ORANGE, darker
 
 TEAL = "#14b0a4"
 
@@ -17,16 +18,27 @@ def any_bomb():
     return specials.blast(ORANGE) + solid(circle(64, 64, 30), ORANGE) + gloss(53, 51, 9, 4.5)
 
 
+def jelly():
+    """Glossier than on the board, where a piece covers its middle."""
+    return (solid(tile(7, 20), darker(layers.JELLIES[0], 0.1), edge=5) + layers.jelly(1)
+            + gloss(44, 38, 24, 9, -30))
+
+
 def pair(first, second):
     """Two specials to be swapped with one another."""
     return moved(first, 43, 43, 0.68) + moved(second, 85, 85, 0.68)
+
+
+def sticker(body):
+    """A pale border keeps dark things readable at the size of the top bar."""
+    return drawing.outlined(picture(moved(body, scale=0.94)), 4, CREAM)
 
 
 def build(package):
     striped, bomb, same = any_line(), any_bomb(), specials.same()
     goals = {f"s{colour}": fruit(colour) for colour in range(len(COLOURS))} | {
         "score": specials.score_star(),
-        "jelly": solid(tile(7, 18), layers.JELLIES[0]) + layers.jelly(1),
+        "jelly": jelly(),
         "s12": obstacles.cherry_basket(),
         "s13": obstacles.ice_cream(),
         "line": striped,
@@ -47,4 +59,4 @@ def build(package):
         "lock": layers.lock(1) + moved(layers.padlock(obstacles.STEEL), scale=0.85),
         "oil": fill(tile(5, 18), CREAM) + layers.oil(1),
     }
-    package.sheet("tex/target_tex", pictures({f"target_{name}": goals[name] for name in goals}))
+    package.sheet("tex/target_tex", {f"target_{name}.png": sticker(goals[name]) for name in goals})

@@ -6,7 +6,7 @@ as the frame "lesson_NAME.png".
 
 from PIL import ImageDraw, ImageFont
 
-from art.board import bug, fixtures, layers, obstacles, specials
+from art.board import bug, fixtures, layers, obstacles, specials, tutorial
 from art.board.paint import line, moved, picture, solid, tile
 from art.ui import props
 from art.ui.boosters import BOOSTERS
@@ -20,7 +20,7 @@ TEXT_MIDDLE = 108
 
 # In a strip, "a/b" draws b over a.
 GUIDED = {
-    "swap": ("f0 f0 swap f0", "Swap two neighbours to line up\nthree fruits of a kind."),
+    "swap": ("f0 f0 f1 swap f0/glove", "Drag a fruit onto its neighbour\nto line up three of a kind."),
     "line": ("f1 f1 f1 f1 gives col1", "Match four for a striped fruit.\nIt clears a whole line!"),
     "bomb": ("corner gives bomb0", "Match an L or a T for a bomb.\nIt goes off twice!"),
     "same": ("five gives same", "Match five for a rainbow sweet.\nSwap it to clear a colour!"),
@@ -57,7 +57,7 @@ SHOWN = {
     "timer": ("f4/bomb_timer_frame f4 f4", "Match a timer bomb before\nit counts down to zero!"),
     "egg": ("egg2 f2 f2 gives bomb0", "Match an egg to hatch it.\nNot every surprise is a nice one!"),
     "pie_bomb": ("cake gives bomb2", "Hit each quarter of the cake twice\nand it blasts the whole board."),
-    "cannon": ("map_canon gives f12 move_stone1", "Now and then a cannon\ndrops its load on the board."),
+    "cannon": ("loaded_cannon gives f12 move_stone1", "Now and then a cannon\ndrops its load on the board."),
     "seconds": ("f1/add5seconds f1 f1 gives clock", "Match a fruit with this badge\nfor five more seconds."),
     "luck": ("luck3 f3 f3 gives row0", "Match a lucky piece\nfor a special or for coins."),
     "chocolate": ("chocolate1 gives chocolate1 chocolate1", "Match next to the chocolate,\nor it spreads!"),
@@ -86,7 +86,8 @@ def _grid(fruit, places):
 def _icons():
     drawings = specials.drawings() | obstacles.drawings() | layers.drawings() | SIGNS
     drawings |= {"cell": solid(tile(4, 16), "#6a5a9a"), "cake": obstacles.cake(3),
-                 "pie": obstacles.whole_pie(), "bug": moved(bug.head() + bug.eyes(), 64, 74, 1.6)}
+                 "pie": obstacles.whole_pie(), "bug": moved(bug.head() + bug.eyes(), 64, 74, 1.6),
+                 "glove": moved(tutorial.glove(), 88, 88, 0.62, -35)}
     wanted = {name for strip, _ in (GUIDED | SHOWN).values()
               for name in strip.replace("/", " ").split()}
     icons = {name: picture(drawings[name]) for name in wanted & drawings.keys()}
@@ -94,7 +95,9 @@ def _icons():
     icons |= {f"{name}_booster": props.draw(body, 128) for name, body in BOOSTERS.items()}
     for name, y in ("gate_above", 16), ("gate_below", 112):
         icons[name] = drawing.placed(drawing.blank(128, 128), icons["map_gate0"], 64, y)
-    icons["clock"] = drawing.emoji("⏰", 128)
+    load = drawing.placed(drawing.blank(128, 128), icons["map_fruit12"], 64, 64)
+    icons["loaded_cannon"] = drawing.stacked(load, icons["map_canon"])
+    icons["clock"] = props.draw(props.clock(), 128)
     icons["corner"] = _grid(icons["f0"], [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)])
     icons["five"] = _grid(icons["f2"], [(column, 0) for column in range(5)])
     return icons

@@ -15,14 +15,18 @@ def page():
     return picture(frame + stitches + trim, *PAGE)
 
 
-def hand():
-    """A glove whose fingertip is the picture's upper left corner."""
-    glove = ("M44 12a10 10 0 0 1 20 0V44Q74 36 81 47Q92 42 97 54Q110 52 110 66V82Q110 98 99 108H55"
-             "Q42 98 24 72C18 60 32 52 44 70Z")
+def glove():
+    """It points straight up."""
+    outline = ("M44 12a10 10 0 0 1 20 0V44Q74 36 81 47Q92 42 97 54Q110 52 110 66V82Q110 98 99 108H55"
+               "Q42 98 24 72C18 60 32 52 44 70Z")
     fingers = line("M64 44V62M81 47V64M97 54V68", INK, 3, 0.6)
     cuff = solid(box(50, 104, 54, 18, 8), "#ff6a7a") + gloss(62, 109, 6, 2, 0)
-    body = line(glove, INK, 9) + fill(glove, WHITE) + solid(glove, WHITE, fingers, 0) + cuff
-    return picture(moved(body, 57, 54, 1, -35), 144, 128, 0.6)
+    return line(outline, INK, 9) + fill(outline, WHITE) + solid(outline, WHITE, fingers, 0) + cuff
+
+
+def hand():
+    """Its fingertip is the picture's upper left corner."""
+    return picture(moved(glove(), 57, 54, 1, -35), 144, 128, 0.6)
 
 
 def build(package):

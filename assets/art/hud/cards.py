@@ -12,7 +12,7 @@ from art.ui.paint import (
 from art.ui.surfaces import CRUST
 from kit import drawing, lettering
 from kit.palette import (
-    BERRY, BISCUIT, CARAMEL, CREAM, GREEN, INK, PURPLE, WHITE, darker, edge_of, lighter,
+    BERRY, CARAMEL, CREAM, GREEN, INK, PURPLE, WHITE, darker, edge_of, lighter,
 )
 
 CARD = (168, 167)
@@ -23,6 +23,7 @@ GOAL_ROWS = [GOALS[1] - 58 - 35 * row for row in range(4)]
 STAR_BAR = (640, 40)
 STAR_FILL = (634, 20)
 STAR_FILL_LEFT = 4.8
+SLATE = "#5d5596"
 
 
 def _card(left, top):
@@ -34,11 +35,11 @@ def _card(left, top):
             + rim(crust, "#cf7430", -4) + grown(face, "#b8672c", 1) + flat(face, CREAM))
 
 
-def _hollow(shape, colour=BISCUIT):
+def _hollow(shape, colour=SLATE):
     return flat(shape, colour) + rim(shape, darker(colour, 0.4), 3, 0.45)
 
 
-def _caption(words, size, colour=INK):
+def _caption(words, size, colour=WHITE):
     return drawing.lettering(words, size, colour, width=0)
 
 
@@ -64,10 +65,12 @@ def limit_sign(words, emblem):
 
 
 def goals_card():
-    """A list with a line for each of four goals."""
+    """A ruled list with room for four goals, as dark as the board that their pictures are for."""
     left, top = 31, 11
-    rows = "".join(_hollow(box(left + 12, GOALS[1] - y - 15.5, CARD[0] - 24, 31, 15))
-                   for y in GOAL_ROWS)
+    rules = "".join(path(f"M{left + 22} {GOALS[1] - y + 17.5}h{CARD[0] - 44}")
+                    for y in GOAL_ROWS[:-1])
+    rows = (_hollow(box(left + 11, top + 23, CARD[0] - 22, CARD[1] - 24, 14))
+            + line(rules, WHITE, 1.5, 0.16))
     tab = box(left + 30, top - 3, CARD[0] - 60, 27, 13)
     card = drawing.svg(*GOALS, _card(left, top + 12) + rows + puffy(tab, BERRY, 2.5, 4))
     title = lettering.words("Goals", 22, lettering.Style(edge=edge_of(BERRY)))

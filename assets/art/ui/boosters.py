@@ -73,7 +73,7 @@ BOOSTERS = {"hammer": hammer(), "exchange": exchange(), "reset": reset(), "cross
 # What the player is told of each: its name, and what it does.
 CAPTIONS = {
     "hammer": ("Hammer", "Smashes one piece."),
-    "exchange": ("Swap", "Swaps any two neighbours."),
+    "exchange": ("Swap", "Swaps any two pieces."),
     "reset": ("Shuffle", "Mixes up the board."),
     "cross": ("Cross Blast", "Clears a row and a column."),
     "same": ("Magic Wand", "Clears a whole colour."),

@@ -13,7 +13,7 @@ STAR_BASE = (54, 30)
 STARS = ((11, 12, 17, -18), (27, 16, 22, 0), (43, 12, 18, 18))  # x, y upwards, size and turn.
 MARKER = (136, 124)
 PORTRAIT = (68, MARKER[1] - 65)
-LOCKED = "#b3aac4"
+LOCKED = "#9388b4"
 
 
 def button(colour, face_y):
@@ -21,7 +21,7 @@ def button(colour, face_y):
     case, face = disc(28, 33, 26), disc(28, face_y, 25)
     return drawing.svg(*BUTTON, (
         grown(case + face, edge_of(colour), 2) + flat(case, darker(colour, 0.4))
-        + flat(face, CREAM) + puffy(disc(28, face_y, 21.5), colour, 0.8, 5)
+        + flat(face, CREAM) + puffy(disc(28, face_y, 23), colour, 0.8, 5)
         + gloss(oval(28, face_y - 11, 15, 8), 0.55) + glint(15, face_y - 12, 3.5, -45)))
 
 
@@ -29,7 +29,7 @@ def star_base():
     """Three hollows for the stars."""
     hollows = "".join(moved(star(0, 0.5, size / 2 - 0.5), x, STAR_BASE[1] - y, turn=turn)
                       for x, y, size, turn in STARS)
-    return drawing.svg(*STAR_BASE, grown(hollows, INK, 2.4) + flat(hollows, "#9a7078"))
+    return drawing.svg(*STAR_BASE, grown(hollows, INK, 2.4) + flat(hollows, "#c9aeb0"))
 
 
 def small_star(turn):

@@ -7,7 +7,7 @@ import itertools
 import random
 
 from art.ui.paint import (
-    box, clipped, disc, flat, graded, grown, halo, line, moved, oval, path, twinkle,
+    around, box, clipped, disc, flat, graded, grown, halo, line, moved, oval, path, twinkle,
 )
 from art.world import curves
 from art.world.curves import lifted, polygon, polyline
@@ -20,6 +20,7 @@ from kit.palette import CREAM, WHITE, darker, lighter
 
 DENSITY = 0.75  # Pixels to a unit. The ground is soft, so the screen's own density is enough.
 SHORE = "#ffe9a6"
+DOILY_RADIUS = 37
 
 
 def _edge(colour):
@@ -181,6 +182,22 @@ def _roads(survey):
             + "".join(_stairs(region) for region in REGIONS[1:] if not region.land.is_sea))
 
 
+def _doily(point, colours):
+    """The game fixes the size of a level's button; this gives it more weight on the road."""
+    x, y = point.real, point.imag
+    frill = "".join(disc(*around(x, y, DOILY_RADIUS - 6, turn), 7) for turn in range(0, 360, 20))
+    shape = disc(x, y, DOILY_RADIUS - 6) + frill
+    return (flat(disc(x, y - 6, DOILY_RADIUS + 3), SHADE, 0.16)
+            + moved(grown(shape, _edge(colours.kerb), 2), y=-2)
+            + grown(shape, _edge(colours.kerb), 2) + flat(shape, WHITE)
+            + flat(disc(x, y, DOILY_RADIUS - 6), lighter(colours.kerb, 0.3)))
+
+
+def _doilies():
+    return "".join(_doily(point, region.land.colours)
+                   for region in REGIONS for point in region.levels())
+
+
 def _night_sky():
     horizon = border(HORIZON)
     sky = polygon(horizon + [complex(WIDTH + 40, TOP), complex(-40, TOP)])
@@ -195,6 +212,6 @@ def _night_sky():
 
 def picture(survey):
     """The whole ground, from TOP down to BOTTOM."""
-    body = "".join(map(_region, REGIONS)) + _night_sky() + _roads(survey)
+    body = "".join(map(_region, REGIONS)) + _night_sky() + _roads(survey) + _doilies()
     return drawing.svg(WIDTH, TOP - BOTTOM, f'<g transform="matrix(1 0 0 -1 0 {TOP})">{body}</g>',
                        DENSITY)
