@@ -302,6 +302,7 @@ TEST_F(Effects, ShakeStaysNearAndEndsWhereItBegan) {
 }
 
 TEST_F(Effects, AnyNumberOfSplashesAndShardsTakeADrawCallEach) {
+    draw();  // The first frame finds out which pictures are blank.
     const int atRest = draw().drawCalls;
     for (const auto [row, col] : board().points()) {
         effects().of_play_movie_box_exp(row, col, col);
