@@ -40,6 +40,11 @@ Task todays_task(const CandyTask& record) {
 
 }  // namespace
 
+bool DialogDailyTask::is_reward_due() {
+    const Task task = todays_task(*g->pub_task);
+    return task.goal > 0 && task.progress >= task.goal && !g->pub_task->today_have_award;
+}
+
 void DialogDailyTask::of_init_ui() {
     open_animated_layout("csb_ui_dialog/dialog_login_dailytask.csb");
     bind("button_close", &DialogDailyTask::on_exit);

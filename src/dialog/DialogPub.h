@@ -16,6 +16,9 @@ public:
     static constexpr int kClosingFrame = 45;
     /// As an end frame: play the timeline to its last frame.
     static constexpr int kToTheEnd = -1;
+    /// The z order of a dialog over a scene, and of one that another dialog opens on itself.
+    static constexpr int kOverSceneZ = 999;
+    static constexpr int kOverDialogZ = 9;
 
     /// What `make` added the dialog to. Like the listener, it is still null in `of_init_ui`.
     engine::Node* pub_parent = nullptr;
@@ -32,9 +35,6 @@ public:
     void of_close_dialog();
 
 protected:
-    /// The z order of a dialog over a scene, and of one that another dialog opens on itself.
-    static constexpr int kOverSceneZ = 999;
-    static constexpr int kOverDialogZ = 9;
     /// The node of a layout that opens and closes.
     static constexpr std::string_view kPanel = "panel_pub1";
 

@@ -1,16 +1,6 @@
 #include "dialog/DialogRate.h"
 
-#include "services/PFJava.h"
-
-namespace {
-
-constexpr const char* kJavaClass = "com/vemborak/pub/PubFun";
-
-}  // namespace
-
-void DialogRate::open_store_page() {
-    PFJava::of_static_call_void(kJavaClass, "of_rate");
-}
+#include "dialog/HostApp.h"
 
 void DialogRate::of_init_ui() {
     open_animated_layout("csb_ui_dialog/dialog_rate.csb");
@@ -20,12 +10,12 @@ void DialogRate::of_init_ui() {
 }
 
 void DialogRate::on_likeit() {
-    open_store_page();
+    host_app::ask_for_rating();
     on_close();
 }
 
 void DialogRate::on_email() {
-    PFJava::of_static_call_void(kJavaClass, "of_mail");
+    host_app::ask_for_suggestion();
     on_close();
 }
 

@@ -1,8 +1,7 @@
 #include "dialog/DialogSetting.h"
 
 #include "dialog/DialogHelp.h"
-#include "dialog/DialogRate.h"
-#include "services/PF.h"
+#include "dialog/HostApp.h"
 #include "services/PFJava.h"
 #include "services/bridge/BrixTolva.h"
 
@@ -30,8 +29,8 @@ void DialogSetting::of_init_ui() {
 }
 
 void DialogSetting::of_set_facebook_button() {
-    const bool rewarded = PF::read_string("facebook_login_award_50") == "true";
-    const bool logged_in = BrixTolva::getInstance()->invokeBrix(plat_is_logged_in, "") == "true";
+    const bool rewarded = host_app::is_login_rewarded();
+    const bool logged_in = host_app::is_logged_in();
 
     button_facebook_logout->setVisible(logged_in);
     require("node_facebook_login")->setVisible(!logged_in && rewarded);
@@ -54,7 +53,7 @@ void DialogSetting::on_leaderboard() {
 }
 
 void DialogSetting::on_rate() {
-    DialogRate::open_store_page();
+    host_app::ask_for_rating();
     play_click();
 }
 

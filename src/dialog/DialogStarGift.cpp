@@ -70,6 +70,11 @@ GiftBundle goods_of(const Gift& gift) {
 
 }  // namespace
 
+bool DialogStarGift::is_reward_due() {
+    const Gift* const gift = next_gift();
+    return gift && g->pub_stage->of_get_star_count_all() >= gift->pub_stars;
+}
+
 void DialogStarGift::of_init_ui() {
     open_animated_layout("csb_ui_dialog/dialog_login_stargiftbag.csb");
     bind("button_close", &DialogStarGift::on_exit);
@@ -82,10 +87,9 @@ void DialogStarGift::of_init_ui() {
     require("node_next_gift")->setVisible(true);
     require<engine::Label>("label_get_it")->setText("Collect");
 
-    const int stars = g->pub_stage->of_get_star_count_all();
     show_number("label_target", gift->pub_stars);
-    show_number("label_real", stars);
-    if (stars < gift->pub_stars) withdraw("button_get_it");
+    show_number("label_real", g->pub_stage->of_get_star_count_all());
+    if (!is_reward_due()) withdraw("button_get_it");
     of_init_ui_gifts(require(kPanel), *gift);
 }
 

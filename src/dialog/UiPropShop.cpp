@@ -38,7 +38,6 @@ constexpr int kPackSize = 3;
 constexpr double kDiscount = 0.8;
 constexpr int kShortfallLastFrame = 30;
 constexpr int kPurchaseLastFrame = 40;
-constexpr int kCoinDialogZ = 999;
 
 CandyMagicOne& booster_of(const Shelf& shelf) {
     return g->pub_magic->of_get_magic(shelf.booster);
@@ -75,7 +74,7 @@ void show_shortfall(Node* scene, int z, const Shelf& shelf) {
     engine::log("%s", missing.c_str());
     on_click(layout, "Button_20", [layout, scene] {
         layout->removeFromParent();
-        DialogBuyCoin1::make(scene, kCoinDialogZ, nullptr);
+        DialogBuyCoin1::make(scene, DialogPub::kOverSceneZ, nullptr);
     });
 }
 

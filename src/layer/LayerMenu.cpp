@@ -16,7 +16,7 @@
 #include "layer/Preload.h"
 #include "model/progress/CandyManager.h"
 #include "services/CtrlLoad.h"
-#include "services/JavaMethodCall.h"
+#include "dialog/HostApp.h"
 #include "services/PFJava.h"
 #include "services/PUI.h"
 
@@ -179,7 +179,7 @@ void LayerMenu::onKey(Key key) {
     if (key != Key::Back && key != Key::Backspace) return;
     const std::string& mode = CfgGeneral::GetInstance()->UiQuitPopupMode;
     if (mode == "Tesk" || mode == "Vornaquil") {
-        JavaMethodCall::CallStaticVoidMethod("org/tolvanix/cpp/AppActivity", "Exit");
+        host_app::call_activity("Exit");
     } else {
         UiBaseWindow::CreateAndShow<UiQuit>();
     }
@@ -194,5 +194,5 @@ void LayerMenu::on_rank() {
 }
 
 void LayerMenu::on_rate() {
-    PFJava::of_static_call_void("com/vemborak/pub/PubFun", "of_rate");
+    host_app::ask_for_rating();
 }

@@ -22,10 +22,11 @@ constexpr Vec2 kButtonStep{112.5f, -130};
 constexpr float kButtonScale = 1.1f;
 constexpr float kPulseSeconds = 0.1f;
 
-/// Where a button lies on its page.
-Vec2 place_of(int index) {
+/// Where a button lies on the strip.
+Vec2 place_of(int index, float page_width) {
+    const int page = index / kLevelsPerPage;
     const int row = index % kLevelsPerPage / kColumns;
-    return kFirstButton + Vec2(kButtonStep.x * (index % kColumns), kButtonStep.y * row);
+    return kFirstButton + Vec2(page_width * page + kButtonStep.x * (index % kColumns), kButtonStep.y * row);
 }
 
 }  // namespace
@@ -64,8 +65,7 @@ void LayerStageA::of_init_buttons() {
          level <= stage.pub_group_level_last && stage.is_valid_index(level - 1); ++level) {
         const CandyStagePoint& point = stage.pub_points[level - 1];
         const int index = level - first_level;
-        const Vec2 at = Vec2(kPageWidth * (index / kLevelsPerPage), 0) + place_of(index);
-        Sprite* const button = sure::frame(sprite_strip, at, point.of_get_stage_a_tex(), 3);
+        Sprite* const button = sure::frame(sprite_strip, place_of(index, kPageWidth), point.of_get_stage_a_tex(), 3);
         button->setScale(kButtonScale);
         Node* const number =
             of_create_stage_level_number(button, 44, 60, 1, PF::tostring(index + 1));

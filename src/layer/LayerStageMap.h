@@ -147,7 +147,6 @@ protected:
 private:
     /// The width that the map and its bars are drawn for.
     static constexpr float kWidth = 640;
-    static constexpr int kDialogZ = 999;
 
     /// The height of the screen in the map's units.
     static float screen_height();

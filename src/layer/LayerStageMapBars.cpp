@@ -1,3 +1,5 @@
+#include "dialog/DialogDailyTask.h"
+#include "dialog/DialogStarGift.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
 #include "engine/text/Label.h"
@@ -19,29 +21,6 @@ constexpr float kRefreshSeconds = 0.1f;
 /// Unlimited lives count down from hours, which takes more room.
 constexpr float kLongCountdownScale = 0.5f;
 constexpr float kCountdownScale = 0.7f;
-
-bool is_star_gift_due() {
-    const int stars = g->pub_stage->of_get_star_count_all();
-    const auto& gifts = g->pub_task->pub_star_gifts;
-    const int next = g->pub_task->of_get_star_gift_index(stars);
-    return next >= 0 && next < std::ssize(gifts) && !gifts[next].ib_have_award &&
-           stars >= gifts[next].pub_stars;
-}
-
-bool is_daily_task_due() {
-    const CandyTask& task = *g->pub_task;
-    // Should a day have several targets, the first of these counts.
-    const std::pair<int, int> counts[] = {
-        {task.today_target_3star, task.today_real_3star},
-        {task.today_target_use_magic, task.today_real_use_magic},
-        {task.today_target_play, task.today_real_play},
-        {task.today_target_succ, task.today_real_succ},
-    };
-    for (const auto& [target, real] : counts) {
-        if (target > 0) return real >= target && !task.today_have_award;
-    }
-    return false;
-}
 
 /// Keeps a button's effect running, and its sparkle showing, for as long as a reward is due.
 void draw_attention(Node* holder, std::string_view effect, bool due, bool& running) {
@@ -178,7 +157,7 @@ void LayerStageMap::refresh_lives() {
 }
 
 void LayerStageMap::of_set_stargift_button() {
-    const bool due = is_star_gift_due();
+    const bool due = DialogStarGift::is_reward_due();
     Node* const alert = PUI::of_require(panel_up, "sprite_alert");
     alert->stopAllActions();
     alert->setVisible(due);
@@ -188,6 +167,6 @@ void LayerStageMap::of_set_stargift_button() {
 
 void LayerStageMap::of_set_dailytask_button() {
     draw_attention(PUI::of_require(panel_up, "node_daily_task"),
-                   "csb_ui_dialog/effect_Button_map_dailytask.csb", is_daily_task_due(),
+                   "csb_ui_dialog/effect_Button_map_dailytask.csb", DialogDailyTask::is_reward_due(),
                    ib_dailytask_effect);
 }

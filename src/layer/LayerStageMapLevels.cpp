@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "dialog/DialogSelect.h"
+#include "dialog/HostApp.h"
 #include "dialog/UiGiftProp.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,8 @@ constexpr int kFriendZ = 3;
 constexpr int kMarkerZ = 6;
 constexpr float kMarkerLeftOfButton = 16;
 constexpr float kMarkerShrunk = 0.9f;
+constexpr float kMarkerGrowSeconds = 0.5f;
+constexpr float kMarkerShrinkSeconds = 1;
 constexpr float kWalkSeconds = 1;
 constexpr float kSecondsAfterWalk = 0.6f;
 constexpr float kDoorFadeSeconds = 1;
@@ -105,7 +108,7 @@ Sprite* portrait(const std::string& avatar) {
 
 /// The picture file of the player's own avatar, if there is one to show.
 std::optional<std::string> own_avatar() {
-    if (BrixTolva::getInstance()->invokeBrix(plat_is_logged_in, "") != "true") return std::nullopt;
+    if (!host_app::is_logged_in()) return std::nullopt;
     std::string avatar = avatar_of(g->is_facebook_userid);
     if (avatar.size() < kShortestOwnAvatarPath) return std::nullopt;
     return avatar;
@@ -185,7 +188,7 @@ void LayerStageMap::add_marker(int index) {
     button_girl->setPosition(marker_spot(index, index));
     button_girl->setAnchor({0.5f, 0});
     menu_stage->addChild(button_girl, kMarkerZ);
-    button_girl->run(repeatForever(sequence(scaleTo(0.5f, 1), scaleTo(1, kMarkerShrunk))));
+    button_girl->run(repeatForever(sequence(scaleTo(kMarkerGrowSeconds, 1), scaleTo(kMarkerShrinkSeconds, kMarkerShrunk))));
 }
 
 Vec2 LayerStageMap::marker_spot(int index, int marked_index) const {
@@ -251,7 +254,7 @@ void LayerStageMap::of_start(int index) {
     if (stars > 0 && stars < CandyStagePoint::kMostStars) UiBaseWindow::CreateAndShow<UiGiftProp>();
 
     if (g->of_start(index) != CandyManager::kDone) return log("%s", CandyManager::kRefusedMessage);
-    DialogSelect::make(this, kDialogZ, this);
+    DialogSelect::make(this, DialogPub::kOverSceneZ, this);
 }
 
 void LayerStageMap::OnPanelSelectClose(int type) {

@@ -9,11 +9,9 @@
 #include "dialog/DialogTiger.h"
 #include "layer/LayerStageMap.h"
 #include "model/progress/CandyManager.h"
-#include "services/PF.h"
+#include "dialog/HostApp.h"
 #include "services/PFJava.h"
 #include "services/bridge/BrixTolva.h"
-
-using engine::Node;
 
 namespace {
 
@@ -25,15 +23,14 @@ constexpr int kFirstLoginOfferIndex = 9;
 
 bool is_login_worth_offering() {
     return g->pub_stage->of_get_max_index() >= kFirstLoginOfferIndex &&
-           PF::read_string("facebook_login_award_50") != "true" &&
-           BrixTolva::getInstance()->invokeBrix(plat_is_logged_in, "") != "true";
+           !host_app::is_login_rewarded() && !host_app::is_logged_in();
 }
 
 }  // namespace
 
 template <class Dialog>
 void LayerStageMap::open_dialog(DialogListener* listener) {
-    Dialog::make(this, kDialogZ, listener);
+    Dialog::make(this, DialogPub::kOverSceneZ, listener);
     play_click();
 }
 
@@ -77,7 +74,7 @@ void LayerStageMap::on_leaderboard() {
 
 void LayerStageMap::on_rate() {
     if (ib_girl_moving) return;
-    PFJava::of_static_call_void("com/vemborak/pub/PubFun", "of_rate");
+    host_app::ask_for_rating();
     play_click();
 }
 
@@ -90,12 +87,12 @@ void LayerStageMap::on_sound() {
 }
 
 void LayerStageMap::of_everyday_sign_show() {
-    DialogDailyReward::make(this, kDialogZ, this);
+    DialogDailyReward::make(this, DialogPub::kOverSceneZ, this);
 }
 
 void LayerStageMap::of_facebook_dialog_login() {
     if (!is_login_worth_offering()) return;
-    Node* const dialog =
+    engine::Node* const dialog =
         PUI::of_create_dialog(this, "csb_ui_dialog/dialog_facebook_login.csb", kLoginOfferZ,
                               g->pub_scale_w640, DialogPub::kOpenedFrame);
     if (!dialog) return;
@@ -108,12 +105,12 @@ void LayerStageMap::of_facebook_dialog_login() {
     bind_choice("button_close", kDeclined);
 }
 
-void LayerStageMap::of_facebook_dialog_login_do(Node* dialog, int choice) {
+void LayerStageMap::of_facebook_dialog_login_do(engine::Node* dialog, int choice) {
     dialog->removeFromParent();
     if (choice == kAccepted) BrixTolva::getInstance()->invokeBrix(plat_login, "");
 }
 
-void LayerStageMap::of_unlimited_lives_show_do(Node* dialog, int choice) {
+void LayerStageMap::of_unlimited_lives_show_do(engine::Node* dialog, int choice) {
     dialog->removeFromParent();
     if (choice != kAccepted) return of_facebook_dialog_login();
     ib_facebook_offer = true;

@@ -11,7 +11,7 @@
 #include "engine/input/CustomListener.h"
 #include "engine/ui/Widget.h"
 #include "layer/UiWorldMapGuide.h"
-#include "services/JavaMethodCall.h"
+#include "dialog/HostApp.h"
 
 using engine::Node;
 using engine::Widget;
@@ -63,7 +63,7 @@ private:
 
     static void OnClickMoreGames() {
         Audio::GetInstance()->Play("click_button");
-        JavaMethodCall::CallStaticVoidMethod("org/tolvanix/cpp/AppActivity", "ShowMoreGames");
+        host_app::call_activity("ShowMoreGames");
     }
 
     Widget* m_BtnGiftVip = nullptr;

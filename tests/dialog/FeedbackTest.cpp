@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 namespace {
 
 constexpr const char* kPassword = "open sesame";
+constexpr const char* kSecondPassword = "swordfish";
 constexpr const char* kRecipient = "[recipient]studio@example.org[recipient]\n";
 
 /// A server that never says a word: a caller waits until it hangs up.
@@ -51,13 +53,14 @@ private:
 std::string account(const std::string& number, int port, const std::string& user) {
     return PF::create_key("server" + number, MailServer::kHost) +
            PF::create_key("port" + number, port) +
-           PF::create_key("user" + number, user + "@example.org") +
-           PF::create_key("password" + number, kPassword);
+           PF::create_key("user" + number, user + "@example.org");
 }
 
 class Feedback : public testing::Test {
 protected:
     Feedback() {
+        setenv("PELMORANK_MAIL_PASSWORD1", kPassword, /*overwrite=*/1);
+        setenv("PELMORANK_MAIL_PASSWORD2", kSecondPassword, /*overwrite=*/1);
         game.loadGame();
         game.scene();
     }
@@ -118,7 +121,7 @@ TEST_F(Feedback, TypedTextArrivesIntactAndNoSettingIsLogged) {
 }
 
 TEST_F(Feedback, SecondAccountTakesOverFromADeadFirst) {
-    const MailServer server("second", kPassword);
+    const MailServer server("second", kSecondPassword);
     open(kRecipient + account("1", mute.port, "first") + account("2", server.port(), "second") +
          "[subject]From the game[subject]");
     send("很好玩");  // Nine bytes are enough.

@@ -125,6 +125,28 @@ TEST_F(Lottery, EveryPrizeIsPaidAndShownAsAPictureOrAGiftBox) {
     }
 }
 
+TEST_F(Lottery, WheelsAndResultsAreDrawnByTheirWeights) {
+    constexpr int kWheels = 400;
+    int commonSlots = 0;
+    double heavyExpected = 0;
+    int heavyResults = 0;
+    for (int round = 0; round < kWheels; ++round) {
+        const DialogTiger* const drawn = DialogTiger::create();
+        ASSERT_EQ(drawn->pub_ones_pie.size(), 8u);
+        double heavy = 0;
+        double all = 0;
+        for (const Prize& prize : drawn->pub_ones_pie) {
+            commonSlots += prize.is_tex == "tiger/tiger_c_01.png";
+            all += prize.pub_weight_target;
+            if (prize.pub_weight_target > 12) heavy += prize.pub_weight_target;
+        }
+        heavyExpected += heavy / all;
+        heavyResults += drawn->pub_ones_pie[drawn->pub_target_index].pub_weight_target > 12;
+    }
+    EXPECT_NEAR(commonSlots, kWheels * 8 * 14 / 121.0, 60);
+    EXPECT_NEAR(heavyResults, heavyExpected, 35);
+}
+
 TEST_F(Lottery, TooFewCoinsOpenThePacksAndSpendNothingUntilThereAreEnough) {
     const AnalyticsCapture analytics;
     PF::save_string(kCounterFile, "10");

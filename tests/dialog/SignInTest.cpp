@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Common/Data/UserDataKv.h"
 #include "DialogStage.h"
+#include "dialog/GiftBundle.h"
 #include "dialog/DialogDailyReward.h"
 #include "support/SavedGoods.h"
 
@@ -77,6 +79,15 @@ TEST(SignIn, ClosingLeavesTheDayOpenAndAMissedDayStartsTheWeekAgain) {
     }
     EXPECT_EQ(Visit(saves, 1).answer("button_get_it"), kWeek[1]);
     EXPECT_EQ(Visit(saves, 3).today(), 0);
+}
+
+TEST(SignIn, ADamagedBonusCountNeverLeavesMoreThanSixBonuses) {
+    const TempDir saves;
+    Visit game(saves, 0);
+    gifts::markTaken(gifts::kVipTaken);
+    UserDataKv::GetInstance()->SetInt("EnterWorldMapCount", -40);
+    EXPECT_EQ(game.answer("button_close"), Goods{30});
+    EXPECT_EQ(game.textOf("Text_1_0"), "5");
 }
 
 TEST(SignIn, StaysAwayWhenSignedOnALaterMapAndOnALittleScreen) {

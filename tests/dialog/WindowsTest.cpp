@@ -91,6 +91,15 @@ TEST_F(Windows, EachGrantsWhatItShowsOnceAndTellsTheOtherScreens) {
     take(open<UiGiftCheap>(), {50, 10}, "GiftCheapConsumed", "UiWorldMap UiShop ");
 }
 
+TEST_F(Windows, AGiftThatIsDeclinedGrantsNothingEvenWhileItCloses) {
+    const Goods before = savedGoods();
+    open<UiGiftVip>();
+    game.tapNamed("button_close");
+    press("btnBuy");
+    EXPECT_EQ(gainedSince(before), Goods{});
+    EXPECT_FALSE(savedFlag("GiftVipConsumed") || game.shows("btnBuy"));
+}
+
 TEST_F(Windows, TheSaleComesFromLevelSixteenAndSixLevelsApartInItsEditionOnly) {
     const auto comesAt = [&](int level) {
         g->pub_level = level;
@@ -199,8 +208,10 @@ TEST_F(Windows, QuittingNeedsItsConfirmation) {
     game.run(0.5);
     EXPECT_FALSE(game.shows("btnOK") || engine::director().isEnding());
 
+    const AnalyticsCapture analytics;
     open<UiQuit>();
     game.tapNamed("btnOK");
+    EXPECT_EQ(analytics.calls(), std::vector<std::string>{"end()"});
     EXPECT_TRUE(engine::director().isEnding());
 }
 

@@ -85,6 +85,18 @@ TEST(Home, BothBackKeysAskBeforeQuitting) {
     EXPECT_FALSE(engine::director().isEnding());
 }
 
+TEST(Home, EachBackKeyAsksAgainAndCancelAnswersOnlyTheTopQuestion) {
+    Journey game;
+    for (int press = 0; press < 2; ++press) {
+        game.key(Key::Back);
+        game.run(1);
+    }
+    game.click("btnCancel");
+    EXPECT_TRUE(game.isCovered());
+    game.click("btnCancel");
+    EXPECT_FALSE(game.isCovered());
+}
+
 TEST(Home, SomeEditionsLeaveQuittingToTheJavaSide) {
     Journey game;
     for (const char* mode : {"Tesk", "Vornaquil"}) {
