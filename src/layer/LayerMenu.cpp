@@ -2,6 +2,7 @@
 
 #include "Common/Audio.h"
 #include "Common/Data/CfgGeneral.h"
+#include "dialog/HostApp.h"
 #include "dialog/UiQuit.h"
 #include "engine/base/Files.h"
 #include "engine/base/Language.h"
@@ -16,7 +17,6 @@
 #include "layer/Preload.h"
 #include "model/progress/CandyManager.h"
 #include "services/CtrlLoad.h"
-#include "dialog/HostApp.h"
 #include "services/PFJava.h"
 #include "services/PUI.h"
 

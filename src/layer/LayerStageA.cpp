@@ -26,7 +26,8 @@ constexpr float kPulseSeconds = 0.1f;
 Vec2 place_of(int index, float page_width) {
     const int page = index / kLevelsPerPage;
     const int row = index % kLevelsPerPage / kColumns;
-    return kFirstButton + Vec2(page_width * page + kButtonStep.x * (index % kColumns), kButtonStep.y * row);
+    return kFirstButton +
+           Vec2(page_width * page + kButtonStep.x * (index % kColumns), kButtonStep.y * row);
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void LayerStageA::of_init_buttons() {
          level <= stage.pub_group_level_last && stage.is_valid_index(level - 1); ++level) {
         const CandyStagePoint& point = stage.pub_points[level - 1];
         const int index = level - first_level;
-        Sprite* const button = sure::frame(sprite_strip, place_of(index, kPageWidth), point.of_get_stage_a_tex(), 3);
+        Sprite* const button =
+            sure::frame(sprite_strip, place_of(index, kPageWidth), point.of_get_stage_a_tex(), 3);
         button->setScale(kButtonScale);
         Node* const number =
             of_create_stage_level_number(button, 44, 60, 1, PF::tostring(index + 1));

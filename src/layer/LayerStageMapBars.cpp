@@ -167,6 +167,6 @@ void LayerStageMap::of_set_stargift_button() {
 
 void LayerStageMap::of_set_dailytask_button() {
     draw_attention(PUI::of_require(panel_up, "node_daily_task"),
-                   "csb_ui_dialog/effect_Button_map_dailytask.csb", DialogDailyTask::is_reward_due(),
-                   ib_dailytask_effect);
+                   "csb_ui_dialog/effect_Button_map_dailytask.csb",
+                   DialogDailyTask::is_reward_due(), ib_dailytask_effect);
 }

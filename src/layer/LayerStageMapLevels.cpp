@@ -188,7 +188,8 @@ void LayerStageMap::add_marker(int index) {
     button_girl->setPosition(marker_spot(index, index));
     button_girl->setAnchor({0.5f, 0});
     menu_stage->addChild(button_girl, kMarkerZ);
-    button_girl->run(repeatForever(sequence(scaleTo(kMarkerGrowSeconds, 1), scaleTo(kMarkerShrinkSeconds, kMarkerShrunk))));
+    button_girl->run(repeatForever(
+        sequence(scaleTo(kMarkerGrowSeconds, 1), scaleTo(kMarkerShrinkSeconds, kMarkerShrunk))));
 }
 
 Vec2 LayerStageMap::marker_spot(int index, int marked_index) const {

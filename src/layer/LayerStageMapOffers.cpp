@@ -7,9 +7,9 @@
 #include "dialog/DialogSetting.h"
 #include "dialog/DialogStarGift.h"
 #include "dialog/DialogTiger.h"
+#include "dialog/HostApp.h"
 #include "layer/LayerStageMap.h"
 #include "model/progress/CandyManager.h"
-#include "dialog/HostApp.h"
 #include "services/PFJava.h"
 #include "services/bridge/BrixTolva.h"
 

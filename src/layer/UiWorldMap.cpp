@@ -3,6 +3,7 @@
 #include "Common/Audio.h"
 #include "Common/Data/CfgGeneral.h"
 #include "Common/Node/NodeFind.h"
+#include "dialog/HostApp.h"
 #include "dialog/UiAbout.h"
 #include "dialog/UiFeedback.h"
 #include "dialog/UiGiftCheap.h"
@@ -11,7 +12,6 @@
 #include "engine/input/CustomListener.h"
 #include "engine/ui/Widget.h"
 #include "layer/UiWorldMapGuide.h"
-#include "dialog/HostApp.h"
 
 using engine::Node;
 using engine::Widget;

@@ -2,8 +2,8 @@
 
 #include "Common/Data/UserDataKv.h"
 #include "DialogStage.h"
-#include "dialog/GiftBundle.h"
 #include "dialog/DialogDailyReward.h"
+#include "dialog/GiftBundle.h"
 #include "support/SavedGoods.h"
 
 namespace {
