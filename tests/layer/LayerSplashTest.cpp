@@ -1,31 +1,23 @@
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/base/Files.h"
 #include "engine/render/SpriteSheets.h"
 #include "harness/GameSession.h"
 #include "layer/LayerMenu.h"
 #include "layer/LayerSplash.h"
 #include "model/progress/CandyManager.h"
 #include "services/PF.h"
+#include "support/AlteredPackage.h"
 
 namespace {
 
 /// Runs the preload scene on a package with this preload list, until the home screen follows.
 double secondsToHome(GameSession& game, std::string_view preloadList) {
-    const std::string package = engine::files::assetsDir();
-    const TempDir other;
-    for (const char* folder : {"tex", "ui", "pic_background"}) {
-        std::filesystem::create_directory_symlink(package + folder, other.path() + "/" + folder);
-    }
-    engine::files::replace(other.path() + "/config/brenn_preload", preloadList);
-    engine::files::setAssetsDir(other.path());
+    AlteredPackage package;
+    package.replace("config/brenn_preload", preloadList);
 
     const double start = game.elapsed();
     game.show(LayerSplash::createScene());
     EXPECT_TRUE(game.runUntil([&] { return game.find<LayerMenu>(); }, 5));
-    engine::files::setAssetsDir(package);
     return game.elapsed() - start;
 }
 

@@ -34,7 +34,7 @@ GameReport play(Journey& game, int level) {
     game.tapLevel(level);
     game.acceptLevel();
     GreedyPlayer player;
-    const GameReport report = Playthrough(game, player).playOpened();
+    GameReport report = Playthrough(game, player).playOpened();
     game.run(3);
     return report;
 }
