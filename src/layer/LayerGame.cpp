@@ -41,8 +41,6 @@ constexpr float kIntroSeconds = 3;
 constexpr float kSecondsAfterIntro = 0.5f;
 
 constexpr float kTickSeconds = 1;
-/// The clock sounds an alarm with this many seconds left, and ticks aloud from then on.
-constexpr int kAlarmSeconds = 10;
 
 }  // namespace
 
@@ -154,10 +152,10 @@ void LayerGame::count_down_second() {
     if (g->pub_time_left == 0) {
         ib_playing = false;
         panel_game->do_finish_time();
-    } else if (g->pub_time_left == kAlarmSeconds) {
+    } else if (g->pub_time_left == PanelUp::kFewSeconds) {
         Audio::GetInstance()->Play("time_out");
         panel_up->of_play_girl_dangerous();
-    } else if (g->pub_time_left < kAlarmSeconds) {
+    } else if (g->pub_time_left < PanelUp::kFewSeconds) {
         Audio::GetInstance()->Play("warning");
     }
 }

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "services/PUI.h"
 
-/// Small things that all the files of the board view do with sprites.
+/// Small things that the board view, its effects and the top bar do with nodes.
 namespace board_sprites {
 
 /// `stem`0.png, `stem`1.png and so on.
 inline std::vector<std::string> numbered_frames(std::string_view stem, int count) {
     std::vector<std::string> frames;
+    frames.reserve(count);
     for (int i = 0; i < count; ++i)
         frames.push_back(std::string(stem) + std::to_string(i) + ".png");
     return frames;
@@ -26,14 +28,12 @@ inline engine::Action* spin(float seconds_per_turn) {
     return engine::repeatForever(engine::rotateBy(seconds_per_turn, 360));
 }
 
-/// A frame as a child of `parent`. A missing frame is reported and leaves a blank sprite.
-inline engine::Sprite* add(engine::Node* parent, std::string_view frame, engine::Vec2 position,
-                           int z) {
-    engine::Sprite* const sprite = engine::make<engine::Sprite>();
-    sprite->setFrame(frame);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
+/// They remove themselves when they have burnt out. Null when the file is missing.
+inline engine::ParticleSystem* add_particles(engine::Node* parent, std::string_view file,
+                                             engine::Vec2 position, int z) {
+    engine::ParticleSystem* const particles = engine::ParticleSystem::create(file);
+    if (particles) particles->setRemovesWhenFinished(true);
+    return PUI::of_place(particles, parent, position.x, position.y, z);
 }
 
 /// Removes the node, if there is one, and forgets it.

@@ -14,7 +14,7 @@ namespace {
 constexpr int kFirstLevelWithGift = 5;
 
 std::string logged_level() {
-    const std::string level = PF::tostring(g->pub_level);
+    std::string level = PF::tostring(g->pub_level);
     engine::log("%s", level.c_str());
     return level;
 }

@@ -6,12 +6,12 @@
 #include "Common/Audio.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/text/BitmapLabel.h"
 #include "panel/BoardSprites.h"
 #include "panel/PanelGame.h"
+#include "panel/SureNodes.h"
 #include "services/PF.h"
 #include "services/PUI.h"
 
@@ -21,10 +21,6 @@ using namespace board_sprites;
 namespace {
 
 constexpr std::array kColorNames = {"red", "blue", "yellow", "green", "purple", "pink"};
-
-// Places on a piece.
-constexpr Vec2 kCentre(64, 64);
-constexpr Vec2 kTimerNumber(93, 35);
 
 constexpr int kScoreOrder = 7;
 constexpr int kClickStarOrder = 8;
@@ -105,11 +101,12 @@ void EffectGame::of_play_exchange_without_do(CellPoint first, CellPoint second) 
 void EffectGame::of_play_movie_tool_create(int row, int col) {
     SpriteCandy* const piece = piece_at({row, col});
     if (!piece) return;
-    Node* const sparkles =
-        add_particles(piece, "csb_effect/particle_xuanze.plist", kCentre, kSpecialMadeOrder);
+    Node* const sparkles = add_particles(piece, "csb_effect/particle_xuanze.plist",
+                                         SpriteCandy::kCentre, kSpecialMadeOrder);
     if (sparkles) sparkles->setScale(kSpecialSparklesScale);
-    PUI::of_create_movie_by_csb_once(piece, "csb_effect/e_teshushuiguo_hecheng.csb", kCentre.x,
-                                     kCentre.y, kSpecialMadeOrder, kSpecialMovieScale);
+    PUI::of_create_movie_by_csb_once(piece, "csb_effect/e_teshushuiguo_hecheng.csb",
+                                     SpriteCandy::kCentre.x, SpriteCandy::kCentre.y,
+                                     kSpecialMadeOrder, kSpecialMovieScale);
 }
 
 void EffectGame::of_play_score_adding(CellPoint point, long score, int style) {
@@ -130,7 +127,7 @@ void EffectGame::of_play_add_coin(int kind, int row, int col, int count) {
     const Vec2 centre = panel_game->of_get_pos(row, col);
     for (int i = 0; i < std::min(count, kMostCoins); ++i) {
         const Vec2 landing = centre + Vec2((PF::rand_float() - 0.5f) * kCoinSpread, kCoinRise);
-        add(panel_game->batch_effect, kind == 2 ? "coin2.png" : "coin1.png", centre, 0)
+        sure::frame(panel_game->batch_effect, centre, kind == 2 ? "coin2.png" : "coin1.png", 0)
             ->run(sequence(jumpTo(kCoinSeconds, landing, kCoinJumpHeight), removeSelf()));
     }
     play("coin");
@@ -148,7 +145,7 @@ void EffectGame::of_play_chocolate_create(SpriteCandy* sprite) {
     sprite->setFrame("batch_back_128.png");
     timeline->playFrom(0);
     movie->run(timeline);
-    PUI::of_place(movie, sprite, kCentre.x, kCentre.y, 0);
+    PUI::of_place(movie, sprite, SpriteCandy::kCentre.x, SpriteCandy::kCentre.y, 0);
 }
 
 void EffectGame::of_play_movie_bomb_timer_exp(int row, int col) {
@@ -156,9 +153,9 @@ void EffectGame::of_play_movie_bomb_timer_exp(int row, int col) {
     if (panel_game->screen->is_valid(row, col)) {
         const SpriteCandy* const piece = piece_at({row, col});
         if (!piece) return;
-        position = panel_game->batch_effect->toLocal(piece->toWorld(kTimerNumber));
+        position = panel_game->batch_effect->toLocal(piece->toWorld(SpriteCandy::kTimerNumber));
     }
-    add(panel_game->batch_effect, "effect_bomb_timer_exp.png", position, 0)
+    sure::frame(panel_game->batch_effect, position, "effect_bomb_timer_exp.png", 0)
         ->run(repeatForever(sequence(scaleTo(kAlarmSeconds, kAlarmScale), scaleTo(0, 1))));
 }
 
@@ -170,23 +167,13 @@ std::string EffectGame::colored_movie(std::string_view stem, int color) {
     return std::string(stem) + kColorNames[drawn_color(color)] + ".csb";
 }
 
-ParticleSystem* EffectGame::add_particles(Node* parent, std::string_view file, Vec2 position,
-                                          int z) {
-    ParticleSystem* const particles = ParticleSystem::create(file);
-    if (particles) particles->setRemovesWhenFinished(true);
-    return PUI::of_place(particles, parent, position.x, position.y, z);
-}
-
 SpriteCandy* EffectGame::piece_at(CellPoint point) const {
-    const bool is_on_board = panel_game->screen->is_valid(point.row, point.col);
-    return is_on_board ? panel_game->candy_at(point) : nullptr;
+    return panel_game->screen->is_valid(point) ? panel_game->candy_at(point) : nullptr;
 }
 
 /// A picture over the pieces, and as large as one.
 Sprite* EffectGame::add_cell_sprite(std::string_view frame, Vec2 position) {
-    Sprite* const sprite = add(panel_game->batch_effect, frame, position, 0);
-    sprite->setScale(panel_game->symbol_scale_x, panel_game->symbol_scale_y);
-    return sprite;
+    return panel_game->add_cell_sprite(panel_game->batch_effect, frame, position, 0);
 }
 
 /// The scale is relative to the pieces'.
@@ -200,7 +187,7 @@ Node* EffectGame::add_movie(Node* parent, std::string_view file, CellPoint point
 void EffectGame::add_flipbook(Node* parent, std::string_view stem, int frames, CellPoint point,
                               int z) {
     const std::vector<std::string> names = numbered_frames(stem, frames);
-    add(parent, names.front(), panel_game->of_get_pos(point), z)
+    sure::frame(parent, panel_game->of_get_pos(point), names.front(), z)
         ->run(sequence(animate(names, kFlipbookFrameSeconds), removeSelf()));
 }
 

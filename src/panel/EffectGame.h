@@ -9,7 +9,6 @@
 namespace engine {
 class Action;
 class Node;
-class ParticleSystem;
 class Sprite;
 class TimedAction;
 }  // namespace engine
@@ -26,6 +25,8 @@ public:
     /// The directions of a line blast.
     static constexpr int kAlongRow = 1;
     static constexpr int kAlongColumn = 2;
+    /// How long a fish takes to its target. Its hit waits for as long.
+    static constexpr float kFishSeconds = 1.5f;
 
     explicit EffectGame(PanelGame* panel);
     EffectGame(const EffectGame&) = delete;
@@ -101,8 +102,6 @@ private:
     static void play(const std::string& sound);
     /// The file of a movie that comes in the six colours of the pieces.
     static std::string colored_movie(std::string_view stem, int color);
-    static engine::ParticleSystem* add_particles(engine::Node* parent, std::string_view file,
-                                                 engine::Vec2 position, int z);
 
     /// Null off the board too.
     SpriteCandy* piece_at(CellPoint point) const;

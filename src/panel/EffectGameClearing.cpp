@@ -2,6 +2,7 @@
 #include "panel/BoardSprites.h"
 #include "panel/EffectGame.h"
 #include "panel/PanelGame.h"
+#include "panel/SureNodes.h"
 #include "services/PF.h"
 
 using namespace engine;
@@ -122,8 +123,8 @@ void EffectGame::remove_piece(CellPoint point, const CandyCell& before) {
         }
         if (has_shell(before.tool)) play("clear_stone");
     } else if (before.symbol == SymbolKind::colorless && before.tool == ToolKind::same) {
-        Sprite* const same = add(panel_game->batch_effect, "same.png",
-                                 panel_game->of_get_pos(point), kSamePieceOrder);
+        Sprite* const same = sure::frame(panel_game->batch_effect, panel_game->of_get_pos(point),
+                                         "same.png", kSamePieceOrder);
         same->setScale(kSamePieceScale * panel_game->symbol_scale_x);
         same->run(sequence(rotateBy(kSamePieceSeconds, 360), removeSelf()));
     } else if (before.has_goods()) {

@@ -23,7 +23,6 @@ constexpr float kSecondPhaseDelay = 0.6f;
 constexpr Vec2 kFishWaitingPlace(500, 0);
 constexpr int kFishFrames = 2;
 constexpr float kFishFrameSeconds = 0.2f;
-constexpr float kFishJumpSeconds = 1.5f;
 
 constexpr float kWheelTurnSeconds = 2;
 constexpr int kChargeFlashes = 10;
@@ -149,7 +148,7 @@ void EffectGame::of_play_fish_arrow(ToolNeeding& needing) {
     for (size_t i = 0; i < needing.points.size(); ++i) {
         const Vec2 target = panel_game->of_get_pos(needing.points[i]);
         needing.sprites[i]->run(
-            sequence(jumpTo(kFishJumpSeconds, target, panel_game->cell_width), removeSelf()));
+            sequence(jumpTo(kFishSeconds, target, panel_game->cell_width), removeSelf()));
     }
 }
 

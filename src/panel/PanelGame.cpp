@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Audio.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleBatch.h"
 #include "engine/scene/ClippingNode.h"
@@ -10,8 +11,8 @@
 #include "engine/scene/SpriteBatch.h"
 #include "layer/LayerGame.h"
 #include "model/progress/CandyManager.h"
-#include "panel/BoardSprites.h"
 #include "panel/EffectGame.h"
+#include "panel/SureNodes.h"
 #include "services/PUI.h"
 
 using namespace engine;
@@ -138,9 +139,8 @@ void PanelGame::add_at_origin(Node* layer, int z) {
     PUI::of_place(layer, panel_back, board_origin.x, board_origin.y, z);
 }
 
-/// A frame that is as large as a cell.
 Sprite* PanelGame::add_cell_sprite(Node* parent, std::string_view frame, Vec2 position, int z) {
-    Sprite* const sprite = board_sprites::add(parent, frame, position, z);
+    Sprite* const sprite = sure::frame(parent, position, frame, z);
     sprite->setScale(symbol_scale_x, symbol_scale_y);
     return sprite;
 }

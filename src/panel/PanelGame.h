@@ -140,7 +140,7 @@ public:
     /// They spin over the two same pieces of a same+same sweep.
     Sprite* same_same_marker1 = nullptr;
     Sprite* same_same_marker2 = nullptr;
-    /// The light under the finger. It may be part of a piece, and go with it.
+    /// The light under the finger.
     engine::Ref<engine::Node> touch_light;
 
     /// The manager has set up another level in this one's place.
@@ -159,6 +159,8 @@ public:
     Sprite* of_init_back_create_batch_new(int z);
     engine::SpriteBatch* of_init_back_create_batch(std::string_view texture, int z, bool smooth);
     void of_init_symbol_clipper_batch();
+    /// Adds a frame, scaled to the size of a cell, to one of the layers.
+    Sprite* add_cell_sprite(engine::Node* parent, std::string_view frame, Vec2 position, int z);
     /// The centre of a cell, on the board or not.
     Vec2 of_get_pos(int row, int col) const {
         return {(col + 0.5f) * cell_width, (row + 0.5f) * cell_height};
@@ -264,8 +266,8 @@ public:
     /// Drops and refills the whole board at once, and sends each sprite after its piece.
     void do_down_exec();
     /// Drops pieces straight down for as long as any falls, or slides one piece sideways. The
-    /// matrices say how many pieces each spawn point has made, and which have run dry. True when
-    /// the board changed.
+    /// matrices say how many pieces each spawn point has made, and which have run dry; `flag` is
+    /// handed on to `of_get_from_point`. True when the board changed.
     bool do_down_exec_find_path(IntMatrix& created, IntMatrix& exhausted, bool diagonal, bool flag);
     void do_down_exec_clear_down_path();
     /// Waits until the pieces have landed and decides what follows.
@@ -330,7 +332,6 @@ private:
     void reset_move_counts();
     static void play(const std::string& sound);
     void add_at_origin(engine::Node* layer, int z);
-    Sprite* add_cell_sprite(engine::Node* parent, std::string_view frame, Vec2 position, int z);
 
     void redraw(CellPoint point) { of_init_symbol_single(point.row, point.col); }
     void redraw_jelly(CellPoint point);

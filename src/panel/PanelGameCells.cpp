@@ -6,6 +6,7 @@
 #include "panel/BoardSprites.h"
 #include "panel/EffectGame.h"
 #include "panel/PanelGame.h"
+#include "panel/SureNodes.h"
 #include "services/PUI.h"
 
 using namespace engine;
@@ -16,10 +17,6 @@ namespace {
 enum CellOrder { kPieFrame = -1, kPiece = 1, kOil, kLock, kWindBase, kWind };
 enum MarkOrder { kBug, kOverlay, kLineMovie, kCoin, kColorChange };
 
-// Places on a piece.
-constexpr Vec2 kCentre(64, 64);
-constexpr Vec2 kFeet(64, 0);
-constexpr Vec2 kTimerNumber(93, 35);
 constexpr Vec2 kCoinPlace(80, 30);
 constexpr float kCoinScale = 1.3f;
 
@@ -53,7 +50,7 @@ float angle_of_stone(int stone_type) {
 
 void add_bug(SpriteCandy* piece) {
     Skeleton* const bug = Skeleton::create("spine/mmc.json", "spine/mmc.atlas");
-    if (!PUI::of_place(bug, piece, kFeet.x, kFeet.y, kBug)) return;
+    if (!PUI::of_place(bug, piece, SpriteCandy::kFeet.x, SpriteCandy::kFeet.y, kBug)) return;
     bug->setName("spine_bug");
     bug->setAnimation("daiji", true);
 }
@@ -62,22 +59,24 @@ void add_overlay(SpriteCandy* piece, const CandyCell& cell) {
     const std::string frame = cell.of_get_tex_file_tool();
     if (!is_frame_name(frame)) return;
     const bool is_timer = cell.tool == ToolKind::bomb_timer;
-    if (is_timer) add(piece, "bomb_timer_frame.png", kCentre, kOverlay);
-    add(piece, frame, is_timer ? kTimerNumber : kCentre, kOverlay);
+    if (is_timer) sure::frame(piece, SpriteCandy::kCentre, "bomb_timer_frame.png", kOverlay);
+    sure::frame(piece, is_timer ? SpriteCandy::kTimerNumber : SpriteCandy::kCentre, frame,
+                kOverlay);
 }
 
 void add_marks(SpriteCandy* piece, const CandyCell& cell) {
     if (g->ib_use_line_movie && cell.has_color() && ToolKind::is_line(cell.tool)) {
         Sprite* const line =
-            add(piece, "symbol_line0.png", piece->contentSize().center(), kLineMovie);
+            sure::frame(piece, piece->contentSize().center(), "symbol_line0.png", kLineMovie);
         if (cell.tool == ToolKind::line_col) line->setRotation(90);
         line->run(loop_frames("symbol_line", kLineMovieFrames, kLineMovieFrameSeconds));
     }
     if (cell.coin > 0) {
         const char* const frame = cell.coin == 2 ? "coin2.png" : "coin1.png";
-        add(piece, frame, kCoinPlace, kCoin)->setScale(kCoinScale);
+        sure::frame(piece, kCoinPlace, frame, kCoin)->setScale(kCoinScale);
     }
-    if (SymbolKind::is_color(cell.color2)) add(piece, "change.png", kCentre, kColorChange);
+    if (SymbolKind::is_color(cell.color2))
+        sure::frame(piece, SpriteCandy::kCentre, "change.png", kColorChange);
     if (cell.ib_active) {
         piece->run(repeatForever(
             sequence(fadeTo(kBlinkSeconds, kBlinkOpacity), fadeTo(kBlinkSeconds, 255))));

@@ -7,6 +7,7 @@
 #include "panel/EffectGame.h"
 #include "panel/PanelGame.h"
 #include "panel/PanelUp.h"
+#include "panel/SureNodes.h"
 
 using namespace engine;
 
@@ -221,7 +222,7 @@ float PanelGame::do_clear_same_same_one() {
 
     const auto mark = [this](Sprite*& marker, CellPoint point) {
         if (marker) return;
-        marker = board_sprites::add(batch_effect, "same.png", of_get_pos(point), kMarkerOrder);
+        marker = sure::frame(batch_effect, of_get_pos(point), "same.png", kMarkerOrder);
         marker->setScale(symbol_scale_x * kMarkerScale);
         marker->run(board_sprites::spin(kMarkerTurnSeconds));
     };

@@ -1,5 +1,6 @@
 #include "panel/BoardSprites.h"
 #include "panel/PanelGame.h"
+#include "panel/SureNodes.h"
 
 using namespace engine;
 using namespace board_sprites;
@@ -52,7 +53,8 @@ std::string border_frame(const char* shape, char number) {
     return std::string("map_bar_") + shape + '_' + number + ".png";
 }
 
-/// The picture of what a cannon of that kind fires; null when the kind is no cannon's.
+/// The picture in a cannon of that kind; null when the kind is no cannon's. A spawn point's kinds
+/// are looked up by the same numbers, although a `NewType` is one less than its cannon's.
 const char* load_picture(int kind) {
     switch (kind) {
         case 2:
@@ -68,8 +70,8 @@ const char* load_picture(int kind) {
 
 void load_cannon(Sprite* cannon, const char* first, const char* second) {
     const Size size = cannon->contentSize();
-    add(cannon, first, {size.width * (second ? 0.4f : 0.5f), size.height / 2}, -1);
-    if (second) add(cannon, second, {size.width * 0.6f, size.height / 2}, -2);
+    sure::frame(cannon, {size.width * (second ? 0.4f : 0.5f), size.height / 2}, first, -1);
+    if (second) sure::frame(cannon, {size.width * 0.6f, size.height / 2}, second, -2);
 }
 
 void animate_exit(Sprite* arrow, float scale) {
@@ -110,7 +112,7 @@ void PanelGame::of_init_map() {
 }
 
 Sprite* PanelGame::of_create_map_sprite(std::string_view frame) {
-    Sprite* const sprite = add(batch_map, frame, {}, kGround);
+    Sprite* const sprite = sure::frame(batch_map, {}, frame, kGround);
     sprite->setScale(scale_map_x, scale_map_y);
     return sprite;
 }
@@ -138,7 +140,7 @@ void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Can
     }
     if (cell.map == MapKind::chocolate_source) {
         Sprite* const source = add_map_fitting("map_chocolate.png", {x, y});
-        add(source, "map_chocolate_twist.png", source->contentSize().center(), 0)
+        sure::frame(source, source->contentSize().center(), "map_chocolate_twist.png", 0)
             ->run(spin(kTwistTurnSeconds));
     }
     of_create_map_cell_canon(row, col, x, y, cell, false);

@@ -4,6 +4,7 @@
 
 #include "model/progress/CandyManager.h"
 #include "panel/BoardSprites.h"
+#include "panel/EffectGame.h"
 #include "panel/PanelGame.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr int kMostDrops = 50000;
 
 constexpr float kLandingPollSeconds = 0.05f;
 constexpr float kCascadeDelay = 0.05f;
-constexpr float kFishFlightSeconds = 1.5f;
 
 /// Notes the corners of a piece's way from one cell to another. The destination is added last.
 void extend_path(SpriteCandy& piece, CellPoint from, CellPoint to) {
@@ -141,7 +141,7 @@ void PanelGame::do_down_step2() {
         return;
     }
     if (do_tool_need_doing(true) != 0) {
-        clear_after(kFishFlightSeconds);
+        clear_after(EffectGame::kFishSeconds);
         return;
     }
     if (start_cascade() || start_after_move_phase()) return;

@@ -3,6 +3,7 @@
 #include "model/progress/CandyManager.h"
 #include "panel/BoardSprites.h"
 #include "panel/PanelGame.h"
+#include "panel/SureNodes.h"
 #include "services/PUI.h"
 
 using namespace engine;
@@ -68,12 +69,12 @@ void PanelGame::of_create_help() {
 
 void PanelGame::create_help_page(int top_row) {
     const Vec2 above_cells(kPageX, of_get_pos(top_row, 0).y + cell_width / 2);
-    Sprite* const page = add(help_layer, "help_page_00.png", above_cells, kPage);
+    Sprite* const page = sure::frame(help_layer, above_cells, "help_page_00.png", kPage);
     page->setScale(kPageScale);
     if (has_picture_lesson()) {
         page->setPosition(cell_height * screen->column_count / kPicturePageDivisors.x,
                           cell_width * screen->row_count / kPicturePageDivisors.y);
-        add(page, screen->help_png_before, kPicturePlace, kPicture);
+        sure::frame(page, kPicturePlace, screen->help_png_before, kPicture);
     } else {
         page->setAnchor({0.5f, 0});
         PUI::of_create_sprite_by_position(page, kPicturePlace.x, kPicturePlace.y,
@@ -132,7 +133,7 @@ void PanelGame::of_create_help_hand() {
         place = convert({size.width * kButtonSpot.x, size.height * kButtonSpot.y},
                         *booster->button_gaming, *help_layer);
     }
-    Sprite* const hand = add(help_layer, "help_hand.png", place, kHand);
+    Sprite* const hand = sure::frame(help_layer, place, "help_hand.png", kHand);
     hand->setAnchor({0, 1});
     hand->run(repeatForever(jumpTo(kHandDipSeconds, place, -kHandDip)));
 }

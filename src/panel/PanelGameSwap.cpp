@@ -16,7 +16,6 @@ namespace {
 
 /// As a part of a cell: a finger that travels less has only tapped.
 constexpr float kShortestDrag = 0.05f;
-constexpr int kFewMovesLeft = 3;
 
 constexpr float kSwapSeconds = 0.18f;
 constexpr float kRejectedSwapSeconds = 0.5f;
@@ -125,7 +124,7 @@ void PanelGame::start_move() {
     ++chocolate_moves;
 
     g->pub_moves_left = std::max(g->pub_moves_left - 1, 0);
-    if (g->pub_moves_total > 0 && g->pub_moves_left <= kFewMovesLeft) {
+    if (g->pub_moves_total > 0 && g->pub_moves_left <= PanelUp::kFewMoves) {
         layer_game->panel_up->of_play_moves_left_alert();
     }
     reset_move_counts();

@@ -180,11 +180,10 @@ void PanelSelect::on_magic(const std::string& name) {
         of_help_close();
     }
     CandyMagicOne& magic = booster(name);
-    if (!was_taken_before(magic)) {
-        magic.ib_checked = true;
-    } else if (magic.ib_checked) {
+    const bool is_free = !was_taken_before(magic);
+    if (magic.ib_checked && !is_free) {
         magic.ib_checked = false;
-    } else if (g->pub_magic->pub_money2 >= price_of_checked() + magic.pub_price2) {
+    } else if (is_free || g->pub_magic->pub_money2 >= price_of_checked() + magic.pub_price2) {
         magic.ib_checked = true;
     } else {
         PFJava::of_toast("Not enouth coins.");

@@ -4,12 +4,12 @@
 
 #include "Common/Audio.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "layer/LayerGame.h"
 #include "model/progress/CandyManager.h"
+#include "panel/BoardSprites.h"
 #include "panel/EffectGame.h"
 #include "panel/PanelGame.h"
 #include "panel/SureNodes.h"
@@ -34,9 +34,21 @@ struct Star {
 };
 
 constexpr Star kStars[] = {
-    {&PanelUp::star1, &CandyTarget::target_score_star1, "pic/ui_core_star_grey_1.png", "pic/ui_core_star_1.png", {75, 0}},
-    {&PanelUp::star2, &CandyTarget::target_score_star2, "pic/ui_core_star_grey_2.png", "pic/ui_core_star_2.png", {105, 0}},
-    {&PanelUp::star3, &CandyTarget::target_score_star3, "pic/ui_core_star_3_grey.png", "pic/ui_core_star_3.png", {135, 20}},
+    {&PanelUp::star1,
+     &CandyTarget::target_score_star1,
+     "pic/ui_core_star_grey_1.png",
+     "pic/ui_core_star_1.png",
+     {75, 0}},
+    {&PanelUp::star2,
+     &CandyTarget::target_score_star2,
+     "pic/ui_core_star_grey_2.png",
+     "pic/ui_core_star_2.png",
+     {105, 0}},
+    {&PanelUp::star3,
+     &CandyTarget::target_score_star3,
+     "pic/ui_core_star_3_grey.png",
+     "pic/ui_core_star_3.png",
+     {135, 20}},
 };
 
 /// The star bar ends at this multiple of the score for three stars.
@@ -44,13 +56,6 @@ constexpr double kStarBarReach = 1.1;
 
 /// The speed of the win bonus's sparks, in board units a second.
 constexpr float kBonusSparkSpeed = 480;
-
-/// A particle system that removes itself when it has burnt out; null when its file is missing.
-ParticleSystem* add_spark(Node* parent, Vec2 at, std::string_view file) {
-    auto* const spark = PUI::of_place(ParticleSystem::create(file), parent, at.x, at.y, kSparkZ);
-    if (spark) spark->setRemovesWhenFinished(true);
-    return spark;
-}
 
 }  // namespace
 
@@ -78,7 +83,8 @@ void PanelUp::of_init() {
 }
 
 void PanelUp::add_numbers() {
-    label_level = sure::number(label_frame, {116, 139}, kNumberScale, 3, PF::tostring(g->pub_level));
+    label_level =
+        sure::number(label_frame, {116, 139}, kNumberScale, 3, PF::tostring(g->pub_level));
     label_score = sure::number(label_frame, {110, 104}, kNumberScale, 3);
     label_moves = sure::number(label_frame, {118, 38}, kNumberScale, 1);
     label_time = sure::number(label_frame, {118, 38}, kNumberScale, 1);
@@ -135,7 +141,7 @@ void PanelUp::refresh_stars() {
 }
 
 void PanelUp::add_sparkle(Node* parent, Vec2 point) {
-    add_spark(parent, point, "particle/particle_target_ok.plist");
+    board_sprites::add_particles(parent, "particle/particle_target_ok.plist", point, kSparkZ);
 }
 
 void PanelUp::sparkle_at(const Node* node) {
@@ -162,7 +168,8 @@ float PanelUp::of_play_moves_left_arrow(int row, int col) {
     const float seconds = distance(start, cell) / kBonusSparkSpeed;
 
     Node* const spark = sure::or_blank<Node>(
-        add_spark(board.batch_effect, start, "particle/play_particle_fly_01.plist"),
+        board_sprites::add_particles(board.batch_effect, "particle/play_particle_fly_01.plist",
+                                     start, kSparkZ),
         board.batch_effect);
     spark->setScale(0.5f);
     spark->run(sequence(bezierTo(seconds, start + Vec2(-100, -30), cell + Vec2(150, 80), cell),

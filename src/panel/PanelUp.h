@@ -25,6 +25,10 @@ public:
     using Sprite = engine::Sprite;
     using Vec2 = engine::Vec2;
 
+    /// With no more than these left the level sounds its warnings, and the girl is anxious.
+    static constexpr int kFewMoves = 3;
+    static constexpr int kFewSeconds = 10;
+
     /// Builds the bar into a layer that already has its board view. The nodes belong to the layer.
     explicit PanelUp(LayerGame* layer);
     PanelUp(const PanelUp&) = delete;

@@ -23,11 +23,12 @@ constexpr const char* kBlendedAnimations[] = {
 };
 constexpr float kBlendSeconds = 0.1f;
 
-/// With no more than these left she is anxious.
-constexpr int kFewMoves = 3;
-constexpr int kFewSeconds = 10;
-
 constexpr int kBugZ = 9;
+/// The bugs that have won leap to the bar's lower edge, each column's to a place of its own.
+constexpr Vec2 kFirstPerch{200, -16};
+constexpr float kPerchStep = 30;
+constexpr float kLeapSeconds = 1;
+constexpr float kLeapHeight = 10;
 
 void PlaySound(const std::string& name) {
     Audio::GetInstance()->Play(name);
@@ -104,7 +105,7 @@ void PanelUp::release_bug(CellPoint point) {
     const PanelGame& board = *layer_game->panel_game;
     Sprite* const piece = board.screen->is_valid(point) ? board.candy_at(point) : nullptr;
     if (!piece) return;
-    const Vec2 feet = to_board(piece, {PanelGame::kArtSize / 2, 0});
+    const Vec2 feet = to_board(piece, SpriteCandy::kFeet);
     piece->setVisible(false);
 
     Skeleton* const bug = PUI::of_place(Skeleton::create("spine/mmc.json", "spine/mmc.atlas"),
@@ -112,5 +113,6 @@ void PanelUp::release_bug(CellPoint point) {
     if (!bug) return;
     bug->setAnimation("tiao", true);
     bug->setScale(board.symbol_scale_x);
-    bug->run(jumpTo(1, to_board(panel, {200 + 30 * point.col, -16}), 10));
+    const Vec2 perch = kFirstPerch + Vec2(kPerchStep * point.col, 0);
+    bug->run(jumpTo(kLeapSeconds, to_board(panel, perch), kLeapHeight));
 }

@@ -13,6 +13,11 @@ class PanelGame;
 /// the board is at rest when no piece has a motion flag set.
 class SpriteCandy : public engine::Sprite {
 public:
+    // Places on a piece's picture.
+    static constexpr engine::Vec2 kCentre{64, 64};
+    static constexpr engine::Vec2 kFeet{64, 0};
+    static constexpr engine::Vec2 kTimerNumber{93, 35};
+
     /// Null when the frame is missing. The caller sets `frame_name`.
     static SpriteCandy* createWithSpriteFrameName(const std::string& name, PanelGame* panel);
     explicit SpriteCandy(PanelGame* panel) : panel_game(panel) {}

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/ClippingNode.h"
 #include "panel/BoardTest.h"
 
 using engine::Vec2;
@@ -20,7 +21,24 @@ protected:
         }
         return angles;
     }
+
+    /// A node's place as (column, row).
+    Vec2 cellOf(const engine::Node& node) const {
+        return node.position() / view().cell_width - Vec2(0.5, 0.5);
+    }
+
+    std::vector<Vec2> placesOf(std::string_view frame) const {
+        std::vector<Vec2> places;
+        for (const auto* sprite : spritesOf(view().panel_back, frame)) {
+            places.push_back(cellOf(*sprite));
+        }
+        return places;
+    }
 };
+
+MATCHER_P2(IsAt, row, col, "") {
+    return distance(arg, Vec2(col, row)) < 0.01;
+}
 
 }  // namespace
 
@@ -49,7 +67,7 @@ TEST_F(BoardLook, RoadsTurnWithTheirCells) {
     EXPECT_THAT(anglesOf("map_road_bar.png"), ElementsAre(180, 180, 180));
 }
 
-TEST_F(BoardLook, CannonsShowWhatTheyFire) {
+TEST_F(BoardLook, CannonsShowTheKindsOfTheirSpawnPointOrElseTheirOwn) {
     start(LevelPicture(". . . @ \n . . . . \n . . . . \n . . . .")
               .screen("map_top_half", "3040")
               .screen("new", "3,0,2,9,4,9,false"));
@@ -59,4 +77,53 @@ TEST_F(BoardLook, CannonsShowWhatTheyFire) {
               spritesOf(cannons[0], "map_move_stone.png").at(0)->position().x);
     EXPECT_EQ(spritesOf(cannons[1], "map_move_stone.png").size(), 1u);
     EXPECT_NEAR(distance(cannons[1]->position(), view().of_get_pos(4, 2)), 0, 0.01);
+}
+
+TEST_F(BoardLook, WallsGatesAndSourcesStandWhereTheyAct) {
+    start(LevelPicture(". . . @ \n . . . . \n . . . . \n . . . $")
+              .screen("bar", "1,0,1,1\n1,2,2,2")
+              .screen("from", "2,1:0,0"));
+    EXPECT_THAT(placesOf("map_bar_d0.png"), ElementsAre(IsAt(1, 0.5)));
+    EXPECT_THAT(placesOf("map_bar_d1.png"), ElementsAre(IsAt(1.5, 2)));
+    EXPECT_THAT(placesOf("map_chocolate.png"), ElementsAre(IsAt(0, 3)));
+
+    std::vector<Vec2> gates;
+    for (int frame = 0; frame < 12; ++frame) {
+        const std::vector<Vec2> places = placesOf("map_gate" + PF::tostring(frame) + ".png");
+        gates.insert(gates.end(), places.begin(), places.end());
+    }
+    EXPECT_THAT(gates, ElementsAre(IsAt(-0.525, 0), IsAt(2.55, 1)));
+}
+
+TEST_F(BoardLook, PiecesShowOneCellBeyondTheBoardButNotAboveASpawnPoint) {
+    start(LevelPicture("# # # # \n # # # # \n 0 @ # # \n # # # #").screen("new", "1,0"));
+    const auto* clipper = dynamic_cast<engine::ClippingNode*>(view().candy_layer->parent());
+    std::vector<Vec2> open;
+    for (const auto& square : clipper->stencil()->children()) open.push_back(cellOf(*square));
+    EXPECT_THAT(open, ElementsAre(IsAt(0, 0), IsAt(0, 1), IsAt(1, 0), IsAt(1, 1), IsAt(2, 1)));
+}
+
+TEST_F(BoardLook, PiecesWearTheirMarksAndABlockItsDish) {
+    start(". . . @ \n _ _ . . \n M _ . . \n 0c 0/1 1t7 .");
+    EXPECT_EQ(spritesOf(piece(0, 0), "coin1.png").size(), 1u);
+    EXPECT_EQ(spritesOf(piece(0, 1), "change.png").size(), 1u);
+    EXPECT_EQ(spritesOf(piece(0, 2), "bomb_timer_frame.png").size(), 1u);
+    EXPECT_EQ(spritesOf(piece(0, 2), cell(0, 2).of_get_tex_file_tool()).size(), 1u);
+    EXPECT_TRUE(piece(0, 3)->children().empty());
+
+    EXPECT_THAT(placesOf("pie_frame.png"), ElementsAre(IsAt(1, 0)));
+    EXPECT_THAT((std::array{piece(1, 0)->rotation(), piece(2, 0)->rotation(),
+                            piece(2, 1)->rotation(), piece(1, 1)->rotation()}),
+                ElementsAre(0, 90, 180, -90));
+}
+
+TEST_F(BoardLook, PlainerRoadHasAKnobOnEachCellAndHalfBarsBetweenThem) {
+    start(". . . @ \n . . . . \n . . . . \n . . . .");
+    const std::vector<CellPoint> road{{0, 0}, {0, 1}, {1, 1}};
+    for (size_t i = 0; i < road.size(); ++i) view().of_create_map_road_cell(road, i);
+    EXPECT_THAT(placesOf("map_road_bar_h.png"), ElementsAre(IsAt(0, 0), IsAt(0, 1)));
+    EXPECT_THAT(placesOf("map_road_bar_v.png"), ElementsAre(IsAt(0, 1), IsAt(1, 1)));
+    run(0.5);
+    const auto turned = testing::FloatNear(90, 5);
+    EXPECT_THAT(anglesOf("map_road_bar_c.png"), ElementsAre(turned, 0, turned));
 }

@@ -182,6 +182,31 @@ TEST_F(BoardSpecials, WheelRollsTwoCellsAndLeavesLinesAcrossItsWay) {
     EXPECT_TRUE(looksLike("? ? _ _ . ."));
 }
 
+TEST_F(BoardSpecials, WheelAndSpecialGoRoundTheWholeRowAndLeaveSpecialsOfThatKind) {
+    for (const std::string kind : {"|", "b", "f"}) {
+        start(". . . . . @ \n . . . . . . \n . . . . . . \n . . O 1" + kind + " . .l");
+        swap({0, 2}, {0, 3});
+        secondsUntil([&] { return view().wheels_rolling == 5; });
+        EXPECT_NEAR(secondsUntil([&] { return view().wheels_rolling == 0; }), 2.5, kFrame);
+        const std::string left = " ." + kind;
+        EXPECT_TRUE(looksLike(left + " ? ? ?" + left + " .l"));
+        settle();
+    }
+}
+
+TEST_F(BoardSpecials, BlastsShakeTheBoardWhichComesBackToItsPlace) {
+    startWithPair("@", "0b");
+    run(2);
+    const auto offset = [&] {
+        return distance(view().panel_back->position(), view().panel_back_position);
+    };
+    swap({3, 2}, {3, 3});
+    secondsUntilClearStep();
+    EXPECT_NEAR(secondsUntil([&] { return offset() > 0.01; }), 0.2, 2 * kFrame);
+    settle();
+    EXPECT_LT(offset(), 0.01);
+}
+
 TEST_F(BoardSpecials, WheelWithoutItsMarkerDoesNotHoldUpTheMove) {
     start(". . . @ \n . . . . \n . . 0 . \n 0 0 . .");
     board().wheel_needings.emplace_back(ToolDoingType::wheel).p1 = {0, 3};

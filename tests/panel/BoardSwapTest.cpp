@@ -116,6 +116,19 @@ TEST_F(BoardSwap, IsHintedEverySevenIdleSeconds) {
     EXPECT_NEAR(secondsUntil(wiggles), 7, kFrame);
 }
 
+TEST_F(BoardSwap, ThatClearsMoreThanThirtyPiecesIsPraised) {
+    const auto praises = [&] {
+        return sounds.count("excited") + sounds.count("petfect") + sounds.count("amazeing");
+    };
+    for (const int pieces : {30, 31}) {
+        start(kOneMatch);
+        swap({1, 2}, {0, 2});
+        view().target->move_clear_count = pieces - 3;
+        settle();
+        EXPECT_EQ(praises(), pieces - 30);
+    }
+}
+
 TEST_F(BoardFalls, CascadeWithoutCostingAMove) {
     start(R"(. . . . @
              . . . . .
@@ -142,6 +155,38 @@ TEST_F(BoardFalls, BringNewPiecesInOneCellApart) {
         EXPECT_FALSE(piece(order, 0)->isVisible());
     }
     settle();
+}
+
+TEST_F(BoardFalls, TakeTheirTimeByTheDistanceAndBounceIntoPlace) {
+    start(". . . @ \n . . . . \n . . . . \n . . . .");
+    SpriteCandy& falling = *piece(0, 0);
+    const auto secondsToLand = [&](int rows, bool fast) {
+        falling.setPosition(view().of_get_pos(rows, 0));
+        falling.down_path = {{rows, 0}, {0, 0}};
+        falling.do_down_path(fast);
+        const double before = elapsed();
+        secondsUntil([&] { return !falling.ib_downing_2; });
+        EXPECT_LT(distance(falling.position(), view().of_get_pos(0, 0)), 0.01);
+        EXPECT_FLOAT_EQ(falling.scaleY(), view().symbol_scale_y);
+        return elapsed() - before;
+    };
+    // A cell is 115 pixels, a fall overshoots by a tenth of one, and the landing takes 0.3 s.
+    EXPECT_NEAR(secondsToLand(3, false), 3.1 * 115 / 533.3 + 0.3, kFrame);
+    EXPECT_NEAR(secondsToLand(3, true), 3.1 * 115 / 685.7 + 0.3, kFrame);
+    EXPECT_NEAR(secondsToLand(6, false), 1 + 0.3, kFrame) << "a long fall is hurried";
+}
+
+TEST_F(BoardFalls, CanBeEvenedOutWhereTheyAreNearlyACellApart) {
+    start(". . . @ \n . . . . \n . . . . \n . . . .");
+    const Vec2 slightly(0, 2);
+    const Vec2 far(0, 20);
+    piece(1, 0)->setPosition(view().of_get_pos(1, 0) + slightly);
+    piece(2, 0)->setPosition(view().of_get_pos(2, 0) + far);
+    for (int row = 0; row < 3; ++row) piece(row, 0)->ib_downing = true;
+    view().ib_locked = true;
+    layer().update(kFrameSeconds);
+    EXPECT_EQ(piece(1, 0)->position(), view().of_get_pos(1, 0));
+    EXPECT_EQ(piece(2, 0)->position(), view().of_get_pos(2, 0) + far);
 }
 
 TEST_F(BoardFalls, SlideUnderObstaclesAndPassPortals) {
