@@ -144,7 +144,7 @@ TEST_F(BoardSpecials, EveryPairOfSpecialsIsSpentAndLeavesASoundBoard) {
     for (const std::string left : kSpecials) {
         for (const std::string right : kSpecials) {
             if (left == "0f" && right == "0f") continue;
-            SCOPED_TRACE(left + " + " + right);
+            SCOPED_TRACE(testing::Message() << left << " + " << right);
             startWithPair(left, right);
             move({3, 2}, {3, 3});
             EXPECT_EQ(g->pub_moves_left, kMoves - 1);
@@ -183,13 +183,14 @@ TEST_F(BoardSpecials, WheelRollsTwoCellsAndLeavesLinesAcrossItsWay) {
 }
 
 TEST_F(BoardSpecials, WheelAndSpecialGoRoundTheWholeRowAndLeaveSpecialsOfThatKind) {
-    for (const std::string kind : {"|", "b", "f"}) {
+    const std::pair<std::string, const char*> kTracks[] = {
+        {"|", ".| ? ? ? .| .l"}, {"b", ".b ? ? ? .b .l"}, {"f", ".f ? ? ? .f .l"}};
+    for (const auto& [kind, track] : kTracks) {
         start(". . . . . @ \n . . . . . . \n . . . . . . \n . . O 1" + kind + " . .l");
         swap({0, 2}, {0, 3});
         secondsUntil([&] { return view().wheels_rolling == 5; });
         EXPECT_NEAR(secondsUntil([&] { return view().wheels_rolling == 0; }), 2.5, kFrame);
-        const std::string left = " ." + kind;
-        EXPECT_TRUE(looksLike(left + " ? ? ?" + left + " .l"));
+        EXPECT_TRUE(looksLike(track));
         settle();
     }
 }

@@ -77,6 +77,7 @@ TEST_F(WholeGame, IsPlayedOnALevelConvertedFromTheOlderFormat) {
         "[target_score_for_stars]1000[target_score_for_stars]" +
             PF::create_key("map", rows("111111111", 9)) +
             PF::create_key("symbol", rows("*,*,*,*,*,*,*,*,*", 8) + "7,8,9,*,*,*,*,*,11"));
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the original is about to change.
     const std::string package = engine::files::assetsDir();
     engine::files::setAssetsDir(older.path());
     PF::of_trans_fruit_2_screen("old");
