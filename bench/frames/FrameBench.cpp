@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "TimedJourney.h"
+#include "engine/platform/SoundDevice.h"
 #include "harness/GreedyPlayer.h"
 #include "harness/Playthrough.h"
 #include "harness/Profile.h"
@@ -149,6 +150,7 @@ void memoryOverRounds(benchmark::State& state) {
         emptyWindow = residentMegabytes();
     }
 
+    const engine::SoundDevice sound;
     TimedJourney game;
     profile::reach(kLevels);
     game.goToMap();
@@ -162,9 +164,12 @@ void memoryOverRounds(benchmark::State& state) {
         move(game);
         game.draw();
         glFinish();
+        const double inLevel = residentMegabytes();
         game.quitLevel();
         game.run(1);
-        return residentMegabytes();
+        game.draw();
+        glFinish();
+        return std::max(inLevel, residentMegabytes());
     };
     while (round < kRoundsToSeeAll) playRound();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -51,6 +52,14 @@ constexpr const char* kThresholdShader = R"(
     })";
 
 Gpu* currentGpu = nullptr;
+
+/// Left to itself, glibc keeps the memory of decoded pictures once they are freed: 60 MB of it.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 void attachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -126,12 +135,19 @@ Gpu* Gpu::current() {
     return currentGpu;
 }
 
+void Gpu::trimMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Gpu::Gpu()
     : paintProgram_(buildProgram(kPaintShader)),
       thresholdProgram_(buildProgram(kThresholdShader)),
       mipmapsAnySize_(hasExtension("GL_OES_texture_npot")),
       lifetime_(std::make_shared<char>()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
+    returnLargeBlocksToTheSystem();
     setUpIndices();
     setUpVertices();
     glDisable(GL_DITHER);

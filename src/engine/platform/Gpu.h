@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<Gpu> create(std::string& error);
     /// The one that exists, if any does.
     static Gpu* current();
+    /// Hands what freed pictures have left behind back to the system.
+    static void trimMemory();
     ~Gpu();
 
     /// Null when the image is too large.

@@ -10,6 +10,11 @@
 namespace engine {
 namespace {
 
+/// A smaller picture is not worth decoding twice.
+constexpr float kLargePixels = 400 * 400;
+
+long frame = 0;
+
 using Cache = std::map<std::string, Ref<Texture>, std::less<>>;
 
 Cache& cache() {
@@ -31,7 +36,10 @@ Image decodeAsset(const std::string& file) {
 }  // namespace
 
 Texture* Texture::load(std::string_view file) {
-    if (const auto found = cache().find(file); found != cache().end()) return found->second;
+    if (const auto found = cache().find(file); found != cache().end()) {
+        if (Gpu::current()) found->second->upload(*Gpu::current());
+        return found->second;
+    }
 
     const auto bytes = readAsset(file);
     if (!bytes) return nullptr;
@@ -53,6 +61,18 @@ void Texture::clearCache() {
     cache().clear();
 }
 
+void Texture::unloadIdle() {
+    for (const auto& [file, texture] : cache()) {
+        const bool large = texture->size_.width * texture->size_.height >= kLargePixels;
+        if (large && !texture->kept_ && texture->lastUse_ != frame) texture->uploaded_.reset();
+    }
+    Gpu::trimMemory();
+}
+
+void Texture::endFrame() {
+    ++frame;
+}
+
 Texture* Texture::create(Size size, Painter paint) {
     return make<Texture>(size, std::move(paint));
 }
@@ -68,6 +88,7 @@ Texture::Texture(Size size, Painter paint) : size_(size), paint_(std::move(paint
 Texture::~Texture() = default;
 
 GpuTexture* Texture::upload(Gpu& gpu) {
+    lastUse_ = frame;
     if (uploaded_ && uploaded_->isUsable()) return uploaded_.get();
     if (!paint_) return nullptr;
 

@@ -23,6 +23,10 @@ public:
     static Texture* load(std::string_view file);
     /// Forgets the loaded files. Textures that are in use live on.
     static void clearCache();
+    /// Takes the large files that were neither loaded nor drawn in this frame off the graphics
+    /// card. They come back when they are next needed.
+    static void unloadIdle();
+    static void endFrame();
 
     /// A texture whose pixels `paint` gives, if and when they are needed.
     static Texture* create(Size size, Painter paint);
@@ -38,6 +42,9 @@ public:
     /// Blends neighbouring pixels, as at first, or takes the nearest one.
     bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
+
+    /// Exempts it from being unloaded, so that its next use never waits for decoding.
+    void keepLoaded() { kept_ = true; }
 
     /// Whether it proved to be wholly transparent when it was uploaded.
     bool isBlank() const { return blank_; }
@@ -57,6 +64,8 @@ private:
     std::string file_;
     bool smooth_ = true;
     bool blank_ = false;
+    bool kept_ = false;
+    long lastUse_ = 0;
     std::unique_ptr<GpuTexture> uploaded_;
 };
 

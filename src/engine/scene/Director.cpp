@@ -57,6 +57,7 @@ void Director::changeScene() {
         for (Scene* scene : std::exchange(dropped_, {})) scene->cleanUp();
         running_ = stack_.empty() ? nullptr : stack_.back();
         if (running_) running_->enterStage();
+        sceneChanged_ = true;
     }
 }
 
@@ -72,6 +73,8 @@ void Director::draw(Renderer& renderer) {
     renderer.beginFrame(visibleSize(), view_->frameSize());
     if (running_) running_->render(renderer, {});
     renderer.endFrame();
+    if (std::exchange(sceneChanged_, false)) Texture::unloadIdle();
+    Texture::endFrame();
 }
 
 void Director::reset() {

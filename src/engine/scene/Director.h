@@ -72,6 +72,7 @@ private:
     std::vector<Ref<Scene>> dropped_;
     Ref<Scene> running_;
     Ref<Node> backstage_;
+    bool sceneChanged_ = false;
     bool animating_ = true;
     bool ending_ = false;
 };
