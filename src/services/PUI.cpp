@@ -121,7 +121,7 @@ Sprite* PUI::of_create_sprite_by_position_frame(Node* parent, float x, float y, 
 }
 
 void PUI::of_add_cache(const std::string& name) {
-    sheets::load(name + ".plist");
+    sheets::preload(name + ".plist");
 }
 
 MenuItem* PUI::of_set_menuitemimage(Menu* menu, float x, float y, int z, MenuItem* item) {

@@ -223,3 +223,29 @@ TEST_F(Drawing, MoreQuadsThanOneCallTakesAreAllDrawn) {
 }
 
 }  // namespace
+
+TEST(Drawing, ALargePictureIsLetGoWhileItsSceneIsCoveredUnlessItIsKept) {
+    Session session;
+    int paintings = 0;
+    const auto addPicture = [&](const std::string& name) {
+        Texture* const texture = Texture::cached(name, {512, 512}, [&] {
+            ++paintings;
+            return Image::filled(512, 512, kRed);
+        });
+        session.add(Sprite::createWithFrame({texture, {0, 0, 512, 512}}));
+        return texture;
+    };
+    addPicture("kept")->keepLoaded();
+    addPicture("idle");
+    session.draw();
+    session.draw();
+    EXPECT_EQ(paintings, 2);
+
+    director().pushScene(Scene::create());
+    session.step();
+    session.draw();
+    director().popScene();
+    session.step();
+    EXPECT_EQ(session.pixel({10, 10}), kRed);
+    EXPECT_EQ(paintings, 3);
+}

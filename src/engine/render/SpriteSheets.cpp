@@ -21,11 +21,14 @@ Frames& frames() {
 bool load(std::string_view file) {
     const std::shared_ptr<const Sheet> sheet = Sheet::load(file);
     if (!sheet) return false;
-    sheet->texture->keepLoaded();
     for (const auto& [name, rect] : sheet->frames) {
         frames().try_emplace(name, SpriteFrame{sheet->texture, rect});
     }
     return true;
+}
+
+void preload(std::string_view file) {
+    if (load(file)) Sheet::load(file)->texture->keepLoaded();
 }
 
 const SpriteFrame* frame(std::string_view name) {

@@ -10,6 +10,8 @@ namespace engine::sheets {
 /// Adds the frames that a ".plist" file lists, unless it was loaded before. A frame keeps the
 /// first picture it was given. False when the sheet is missing or broken.
 bool load(std::string_view file);
+/// The same for a sheet that stays on the graphics card from scene to scene.
+void preload(std::string_view file);
 
 /// A frame that has to be there: its absence is an asset error, and gives null.
 const SpriteFrame* frame(std::string_view name);
