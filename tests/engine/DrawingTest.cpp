@@ -107,10 +107,6 @@ TEST_F(Drawing, BlendsByAlphaTintAndInheritedOpacity) {
 
     sprite->setBlend(Blend::Additive);
     EXPECT_THAT(shown(), LooksLike(Color{64, 0, 200}));
-
-    parent->setOpacity(0);
-    parent->setCascadesOpacity(false);
-    EXPECT_THAT(shown(), LooksLike(Color{128, 0, 200}));
 }
 
 TEST_F(Drawing, TheColourOfClearPixelsDoesNotBleedIntoEdges) {
@@ -224,7 +220,7 @@ TEST_F(Drawing, MoreQuadsThanOneCallTakesAreAllDrawn) {
 
 }  // namespace
 
-TEST(Drawing, ALargePictureIsLetGoWhileItsSceneIsCoveredUnlessItIsKept) {
+TEST(Textures, ALargePictureIsLetGoWhileItsSceneIsCoveredUnlessItIsKept) {
     Session session;
     int paintings = 0;
     const auto addPicture = [&](const std::string& name) {

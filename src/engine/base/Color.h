@@ -31,6 +31,7 @@ private:
 /// The colour `progress` of the way from one to the other. An overshoot stops at the ends.
 constexpr Color mix(Color from, Color to, float progress) {
     const auto channel = [share = std::clamp(progress, 0.f, 1.f)](float a, float b) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is no constexpr
         return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f);
     };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),

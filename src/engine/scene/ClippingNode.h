@@ -12,7 +12,6 @@ public:
 
     /// The stencil is placed in this node's space. It is no child, and runs no actions.
     Node* stencil() const { return stencil_; }
-    void setStencil(Node* stencil) { stencil_ = stencil; }
 
     /// Shows the children only outside the stencil.
     void setInverted(bool inverted) { inverted_ = inverted; }

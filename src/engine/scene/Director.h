@@ -42,7 +42,6 @@ public:
     /// While animation is stopped no time passes for actions and timers.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to end the program after this frame.
     void end() { ending_ = true; }

@@ -148,7 +148,7 @@ void Node::setOpacity(int opacity) {
 void Node::render(Renderer& renderer, const DrawState& parent) {
     if (!visible_) return;
     const DrawState state{parent.transform * toParentTransform(), parent.color * color_};
-    if (state.color.a == 0 && cascadesOpacity_) return;
+    if (state.color.a == 0) return;
     if (clipsToBounds_) {
         renderer.clipToRect(state.transform.bounds({{}, size_}),
                             [&] { drawWithChildren(renderer, state); });
@@ -158,14 +158,12 @@ void Node::render(Renderer& renderer, const DrawState& parent) {
 }
 
 void Node::drawWithChildren(Renderer& renderer, const DrawState& state) {
-    const DrawState inherited{state.transform,
-                              cascadesOpacity_ ? state.color : state.color.withAlpha(255)};
     std::size_t next = 0;
     for (; next < children_.size() && children_[next]->z_ < 0; ++next) {
-        children_[next]->render(renderer, inherited);
+        children_[next]->render(renderer, state);
     }
     draw(renderer, state);
-    for (; next < children_.size(); ++next) children_[next]->render(renderer, inherited);
+    for (; next < children_.size(); ++next) children_[next]->render(renderer, state);
 }
 
 void Node::addListener(Listener* listener) {

@@ -111,8 +111,6 @@ public:
     Color color() const { return color_.withAlpha(255); }
     /// Tints the node. The colour's alpha is not used.
     void setColor(Color color) { color_ = color.withAlpha(color_.a); }
-    /// Whether children fade with this node, as they do unless told otherwise.
-    void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
     /// Whether a sprite's colours dim as it fades, as they do unless told otherwise.
     bool opacityModifiesColor() const { return opacityModifiesColor_; }
     void setOpacityModifiesColor(bool modifies) { opacityModifiesColor_ = modifies; }
@@ -179,7 +177,6 @@ private:
     Color color_;
     bool visible_ = true;
     bool onStage_ = false;
-    bool cascadesOpacity_ = true;
     bool opacityModifiesColor_ = true;
     bool clipsToBounds_ = false;
 
