@@ -61,25 +61,26 @@ void longestFrameInPlay(benchmark::State& state) {
     TimedJourney game;
     game.goToMap();
     std::vector<double> whole;
+    // Those in which a lesson or a dialog is laid over the board.
+    std::vector<double> covered;
     for (auto _ : state) {
         for (int level = 1; level <= kLevels; level += 17) {
             game.open(level);
             GreedyPlayer player;
             Playthrough playthrough(game, player);
-            playthrough.onFirstTurn = [&] {
-                game.onFrame = [&](const TimedJourney::Frame& frame) {
-                    if (game.layer().ib_playing) whole.push_back(frame.wholeMilliseconds);
-                };
+            game.onFrame = [&](const TimedJourney::Frame& frame) {
+                if (!game.layer().ib_playing) return;
+                const bool isCovered = game.board().ib_help || g->pub_dialog_count > 0;
+                (isCovered ? covered : whole).push_back(frame.wholeMilliseconds);
             };
             playthrough.playOpened();
             game.onFrame = nullptr;
         }
     }
-    const auto over16 = std::ranges::count_if(whole, [](double ms) { return ms > 16; });
     state.counters = {{"frames", static_cast<double>(whole.size())},
                       {"median_ms", percentile(whole, 50)},
                       {"longest_ms", percentile(whole, 100)},
-                      {"over_16_ms", static_cast<double>(over16)}};
+                      {"longest_covered_ms", percentile(covered, 100)}};
 }
 BENCHMARK(longestFrameInPlay)->Iterations(1)->Unit(benchmark::kSecond);
 

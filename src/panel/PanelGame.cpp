@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleBatch.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteBatch.h"
@@ -66,6 +67,7 @@ void PanelGame::of_init() {
     // Before the pieces, since chocolate is drawn by an effect.
     effect_game = std::make_unique<EffectGame>(this);
     of_init_symbol();
+    if (has_picture_lesson()) engine::sheets::load("tex/lesson_tex.plist");
 }
 
 void PanelGame::of_init_back() {

@@ -1,4 +1,3 @@
-#include "engine/render/SpriteSheets.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ShapeNode.h"
 #include "model/progress/CandyManager.h"
@@ -75,7 +74,6 @@ void PanelGame::create_help_page(int top_row) {
     if (has_picture_lesson()) {
         page->setPosition(cell_height * screen->column_count / kPicturePageDivisors.x,
                           cell_width * screen->row_count / kPicturePageDivisors.y);
-        engine::sheets::load("tex/lesson_tex.plist");
         sure::frame(page, kPicturePlace, screen->help_png_before, kPicture);
     } else {
         page->setAnchor({0.5f, 0});

@@ -175,6 +175,10 @@ std::unique_ptr<GpuTexture> Gpu::createTexture(Image image) {
     return std::make_unique<GpuTexture>(name, lifetime_);
 }
 
+void Gpu::makeMipmaps(GpuTexture& texture) const {
+    if (mipmapsAnySize_) texture.bind(Filter::Mipmap);
+}
+
 void Gpu::beginFrame(Size world, Size pixels) {
     world_ = world;
     pixels_ = pixels;

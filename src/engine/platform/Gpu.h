@@ -26,6 +26,8 @@ public:
 
     /// Null when the image is too large.
     std::unique_ptr<GpuTexture> createTexture(Image image);
+    /// Does now what the first shrunken drawing of the texture would have to.
+    void makeMipmaps(GpuTexture& texture) const;
 
     void beginFrame(Size world, Size pixels);
     void draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads);

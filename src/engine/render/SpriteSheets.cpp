@@ -21,6 +21,7 @@ Frames& frames() {
 bool load(std::string_view file) {
     const std::shared_ptr<const Sheet> sheet = Sheet::load(file);
     if (!sheet) return false;
+    sheet->texture->prepare();
     for (const auto& [name, rect] : sheet->frames) {
         frames().try_emplace(name, SpriteFrame{sheet->texture, rect});
     }

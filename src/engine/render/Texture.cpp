@@ -37,7 +37,7 @@ Image decodeAsset(const std::string& file) {
 
 Texture* Texture::load(std::string_view file) {
     if (const auto found = cache().find(file); found != cache().end()) {
-        if (Gpu::current()) found->second->upload(*Gpu::current());
+        found->second->prepare();
         return found->second;
     }
 
@@ -87,6 +87,15 @@ Texture::Texture(Size size, Painter paint) : size_(size), paint_(std::move(paint
 
 Texture::~Texture() = default;
 
+GpuTexture* Texture::prepare() {
+    return Gpu::current() ? upload(*Gpu::current()) : nullptr;
+}
+
+void Texture::keepLoaded() {
+    kept_ = true;
+    if (GpuTexture* const uploaded = prepare()) Gpu::current()->makeMipmaps(*uploaded);
+}
+
 GpuTexture* Texture::upload(Gpu& gpu) {
     lastUse_ = frame;
     if (uploaded_ && uploaded_->isUsable()) return uploaded_.get();
@@ -103,8 +112,7 @@ GpuTexture* Texture::upload(Gpu& gpu) {
 }
 
 void Texture::patch(const Image& image, int x, int y) {
-    GpuTexture* const uploaded = Gpu::current() ? upload(*Gpu::current()) : nullptr;
-    if (uploaded) uploaded->patch(image, x, y);
+    if (GpuTexture* const uploaded = prepare()) uploaded->patch(image, x, y);
     blank_ = false;
 }
 

@@ -43,8 +43,11 @@ public:
     bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
 
-    /// Exempts it from being unloaded, so that its next use never waits for decoding.
-    void keepLoaded() { kept_ = true; }
+    /// Uploads it now, if there is a graphics card, and gives the copy there.
+    GpuTexture* prepare();
+    /// Readies it for drawing at any size and exempts it from being unloaded, so that no frame
+    /// waits for it.
+    void keepLoaded();
 
     /// Whether it proved to be wholly transparent when it was uploaded.
     bool isBlank() const { return blank_; }
