@@ -116,29 +116,6 @@ void drawCallsAlongTheMap(benchmark::State& state) {
 }
 BENCHMARK(drawCallsAlongTheMap)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The levels beyond the shipped ones go on up the map, as densely.
-void frameOfTheMap(benchmark::State& state) {
-    TimedJourney game;
-    game.goToMap();
-    std::vector<CandyStagePoint>& levels = g->pub_stage->pub_points;
-    const float rise = levels.back().pub_y;
-    while (std::ssize(levels) < state.range(0)) {
-        CandyStagePoint level = levels[levels.size() - kLevels];
-        level.pub_y += rise;
-        levels.push_back(level);
-    }
-    g->pub_stage->ib_show_loading = false;
-    game.show(LayerStageMap::createScene());
-    game.run(1);
-
-    std::vector<double> own;
-    game.onFrame = [&](const TimedJourney::Frame& frame) { own.push_back(frame.ownMilliseconds); };
-    for (auto _ : state) game.step();
-    state.counters = {{"buttons", static_cast<double>(game.map().button_stages.size())},
-                      {"own_median_ms", percentile(own, 50)}};
-}
-BENCHMARK(frameOfTheMap)->ArgName("levels")->Arg(kLevels)->Arg(1000)->Iterations(300);
-
 /// Run it alone: what other benchmarks have freed would be counted as the empty window's.
 void memoryOverRounds(benchmark::State& state) {
     // Two of each land, and none with a lesson, which would not let the level be left.
