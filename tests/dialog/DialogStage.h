@@ -20,7 +20,7 @@ public:
     /// What the map's dialogs report when they are left.
     static constexpr Report kLeft{nullptr, DialogAction::map_dialog_exit};
 
-    explicit DialogStage(SessionOptions options = {}) : GameSession(std::move(options)) {
+    explicit DialogStage(const SessionOptions& options = {}) : GameSession(options) {
         loadGame();
         screen = add(engine::make<engine::Layer>());
     }

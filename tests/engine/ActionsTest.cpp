@@ -57,7 +57,10 @@ TEST_F(Actions, ADelayEndsOnTheFrameThatReachesIt) {
         bool done = false;
         node->after(seconds, [&] { done = true; });
         int stepped = 0;
-        for (; !done; ++stepped) session.step();
+        while (!done) {
+            session.step();
+            ++stepped;
+        }
         EXPECT_EQ(stepped, frames) << seconds;
     }
 }

@@ -19,7 +19,7 @@ protected:
     /// More pieces than the board has.
     static constexpr int kOutOfReach = 50;
 
-    explicit LevelSceneTest(SessionOptions options = {}) : session(options) {}
+    explicit LevelSceneTest(const SessionOptions& options = {}) : session(options) {}
 
     /// A level of `moves` or of `seconds` whose goal is to collect `reds`.
     static LevelPicture withMoves(int moves, int reds = kOutOfReach);

@@ -14,7 +14,7 @@ namespace {
 
 /// Removes the text up to and including `separator`, and returns what stood before it.
 std::string takeUntil(std::string& text, const std::string& separator) {
-    const std::string taken = text.substr(0, text.find(separator));
+    std::string taken = text.substr(0, text.find(separator));
     text.erase(0, taken.size() + separator.size());
     return taken;
 }

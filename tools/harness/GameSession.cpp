@@ -16,6 +16,7 @@ namespace {
 
 Node* frontmost(Node* node, const std::function<bool(Node*)>& matches) {
     if (!node->isVisible()) return nullptr;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 has no views
     for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
         if (Node* const found = frontmost(*child, matches)) return found;
     }
@@ -24,8 +25,8 @@ Node* frontmost(Node* node, const std::function<bool(Node*)>& matches) {
 
 }  // namespace
 
-GameSession::GameSession(SessionOptions options)
-    : Session(std::move(options)), previousLog_(engine::setLogSink(nullptr)) {
+GameSession::GameSession(const SessionOptions& options)
+    : Session(options), previousLog_(engine::setLogSink(nullptr)) {
     const bool everything = std::getenv("PELMORANK_LOG") != nullptr;
     engine::setLogSink([this, everything](std::string_view line) {
         if (previousLog_ && (everything || line.starts_with("asset error"))) previousLog_(line);

@@ -10,7 +10,7 @@
 /// errors, unless PELMORANK_LOG is set.
 class GameSession : public Session {
 public:
-    explicit GameSession(SessionOptions options = {});
+    explicit GameSession(const SessionOptions& options = {});
     ~GameSession() override;
 
     /// Does what the home screen does up to its Play button, without showing it: loads the

@@ -27,7 +27,7 @@ constexpr double kRestingSeconds = 0.5;
 
 }  // namespace
 
-Journey::Journey(SessionOptions options, long seed) : LevelSession(std::move(options), Unloaded{}) {
+Journey::Journey(const SessionOptions& options, long seed) : LevelSession(options, Unloaded{}) {
     launch(pelmorank_app_init());
     waitFor("button_play");
     run(kSettlingSeconds);

@@ -10,7 +10,7 @@
 class Journey : public LevelSession {
 public:
     /// Launches the game and waits for the Play button. The random numbers then start from `seed`.
-    explicit Journey(SessionOptions options = {}, long seed = 1);
+    explicit Journey(const SessionOptions& options = {}, long seed = 1);
 
     /// Taps Play and waits until the map is built. The day's sign-in may cover it.
     void enterMap();

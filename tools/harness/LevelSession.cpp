@@ -50,12 +50,12 @@ const char* faultOfLayers(const PanelGame& view, CellPoint point) {
 
 }  // namespace
 
-LevelSession::LevelSession(SessionOptions options, long seed)
-    : LevelSession(std::move(options), Unloaded{}) {
+LevelSession::LevelSession(const SessionOptions& options, long seed)
+    : LevelSession(options, Unloaded{}) {
     loadGame(seed);
 }
 
-LevelSession::LevelSession(SessionOptions options, Unloaded)
+LevelSession::LevelSession(const SessionOptions& options, Unloaded)
     : GameSession(options), startTime_(options.startTime) {}
 
 void LevelSession::startOver(long seed) {

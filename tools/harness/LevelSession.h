@@ -11,7 +11,7 @@
 class LevelSession : public GameSession {
 public:
     /// Loads the game; see `loadGame`.
-    explicit LevelSession(SessionOptions options = {}, long seed = 1);
+    explicit LevelSession(const SessionOptions& options = {}, long seed = 1);
 
     /// Leaves whatever is on stage, and is again as a new session on an empty data folder.
     void startOver(long seed);
@@ -55,7 +55,7 @@ public:
 protected:
     /// Leaves the loading to the game's own start-up.
     struct Unloaded {};
-    LevelSession(SessionOptions options, Unloaded);
+    LevelSession(const SessionOptions& options, Unloaded);
 
     /// Takes the level that is on stage for the one last opened.
     void adoptLevel() { layer_ = find<LayerGame>(); }

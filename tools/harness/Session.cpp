@@ -48,7 +48,7 @@ private:
     std::unique_ptr<engine::Window> window_;
 };
 
-Session::Session(SessionOptions options)
+Session::Session(const SessionOptions& options)
     : saves_(options.dataDir.empty() ? std::make_unique<TempDir>() : nullptr),
       drawing_(options.drawing),
       framesPerSecond_(options.framesPerSecond),

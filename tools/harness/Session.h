@@ -36,7 +36,7 @@ public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
 
-    explicit Session(SessionOptions options = {});
+    explicit Session(const SessionOptions& options = {});
     virtual ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

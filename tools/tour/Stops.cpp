@@ -1,6 +1,6 @@
 #include "tour/Stops.h"
 
-#include <ranges>
+#include <span>
 
 #include "dialog/DialogAskGoonMove.h"
 #include "dialog/DialogAskGoonTime.h"
@@ -161,7 +161,8 @@ Step week(int number) {
 
 Step takeStarGifts(int count) {
     return [=](Journey&) {
-        for (auto& gift : g->pub_task->pub_star_gifts | std::views::take(count)) {
+        auto& gifts = g->pub_task->pub_star_gifts;
+        for (auto& gift : std::span(gifts).first(std::min<size_t>(count, gifts.size()))) {
             gift.ib_have_award = true;
         }
     };

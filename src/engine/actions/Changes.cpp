@@ -145,7 +145,8 @@ TimedAction* rotateBy(float seconds, float degrees) {
 TimedAction* fadeTo(float seconds, int opacity) {
     const auto opacityOf = [](const Node& node) { return static_cast<float>(node.opacity()); };
     return change(seconds, opacityOf, [=](Node& node, float start, float progress) {
-        node.setOpacity(static_cast<int>(mix(start, static_cast<float>(opacity), progress) + 0.5f));
+        node.setOpacity(
+            static_cast<int>(std::lround(mix(start, static_cast<float>(opacity), progress))));
     });
 }
 

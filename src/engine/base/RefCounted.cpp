@@ -20,6 +20,7 @@ void RefCounted::freeUnlessHeld() {
 void RefCounted::collect() {
     auto& objects = unheld();
     // The list grows as destructors let go of further objects.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < objects.size(); ++i) {
         RefCounted* const object = objects[i];
         if (object->holders_ == 0) {

@@ -109,7 +109,7 @@ void setUpVertices() {
     const auto describe = [](Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT: GL wants it so
     };
     bindNewBuffer(GL_ARRAY_BUFFER);
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));

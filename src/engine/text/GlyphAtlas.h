@@ -18,7 +18,7 @@ public:
         int pixelSize;
         int outline;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct Glyph {
