@@ -120,15 +120,16 @@ void PanelUp::fly_to_slot(const std::string& name, Vec2 start, const CandyTarget
     const Vec2 end = to_board(target_frame, slot.picture->position());
     const float seconds = flight_seconds(distance(start, end), board.cell_width);
     const Vec2 swerve(-100, (PF::rand_float() - 0.5f) * 400);
-    picture->run(sequence(
-        delay(kSwellSeconds), show(), bezierTo(seconds, start + swerve, end + Vec2(150, 80), end),
-        call([this, name] { of_refresh_target(true, name); }), delay(kBounceSeconds), removeSelf()));
+    picture->run(sequence(delay(kSwellSeconds), show(),
+                          bezierTo(seconds, start + swerve, end + Vec2(150, 80), end),
+                          call([this, name] { of_refresh_target(true, name); }),
+                          delay(kBounceSeconds), removeSelf()));
 
     const float end_scale = slot.picture->scale() * g->pub_scale_w640 / g->pub_scale_w480;
-    picture->run(sequence(scaleTo(kSwellSeconds / 2, 1.3f * board.symbol_scale_x),
-                          scaleTo(kSwellSeconds / 2, board.symbol_scale_x),
-                          scaleTo(seconds, end_scale), scaleTo(kBounceSeconds / 2, 1.2f * end_scale),
-                          scaleTo(kBounceSeconds / 2, end_scale)));
+    picture->run(sequence(
+        scaleTo(kSwellSeconds / 2, 1.3f * board.symbol_scale_x),
+        scaleTo(kSwellSeconds / 2, board.symbol_scale_x), scaleTo(seconds, end_scale),
+        scaleTo(kBounceSeconds / 2, 1.2f * end_scale), scaleTo(kBounceSeconds / 2, end_scale)));
 
     if (is_goods(name)) Audio::GetInstance()->Play("clear_fruit");
 }
