@@ -56,7 +56,7 @@ void heaviestCascade(benchmark::State& state) {
 }
 BENCHMARK(heaviestCascade)->Iterations(12)->Unit(benchmark::kMillisecond);
 
-/// One run of the game through levels that have every effect between them, each new when it comes.
+/// One run of the game through levels of every land, so that first uses of effects are among them.
 void longestFrameInPlay(benchmark::State& state) {
     TimedJourney game;
     game.goToMap();

@@ -1,6 +1,5 @@
 #include "dialog/UiPropShop.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -34,6 +33,13 @@ constexpr std::array<Shelf, 5> kShelves{{
     {"Button_12_0_0_0_0", "hammer", "hammer", "cz"},
 }};
 
+/// Where the shop's small layouts go. They may outlast the shop, so they keep a copy.
+struct Place {
+    Node* scene;
+    int z;
+    float scale;
+};
+
 constexpr int kPackSize = 3;
 constexpr double kDiscount = 0.8;
 constexpr int kShortfallLastFrame = 30;
@@ -56,23 +62,22 @@ void on_click(Node* root, std::string_view button, std::function<void()> handler
 }
 
 /// One of the two small layouts, with its close button. Null when the file is missing.
-Node* open_layout(Node* scene, int z, std::string_view file, int last_frame) {
-    const float scale = std::min(1.f, g->pub_scale_w480);
-    Node* const layout = PUI::of_create_dialog(scene, file, z, scale, last_frame);
+Node* open_layout(const Place& place, std::string_view file, int last_frame) {
+    Node* const layout = PUI::of_create_dialog(place.scene, file, place.z, place.scale, last_frame);
     if (layout) on_click(layout, "button_close", [layout] { layout->removeFromParent(); });
     return layout;
 }
 
-void show_shortfall(Node* scene, int z, const Shelf& shelf) {
+void show_shortfall(const Place& place, const Shelf& shelf) {
     Node* const layout =
-        open_layout(scene, z, "csb_ui_dialog/prop_shop_gold.csb", kShortfallLastFrame);
+        open_layout(place, "csb_ui_dialog/prop_shop_gold.csb", kShortfallLastFrame);
     if (!layout) return;
 
     const std::string missing =
         std::to_string(std::int64_t{price_of(shelf)} - g->pub_magic->pub_money1);
     PUI::of_require<engine::Label>(layout, "Text_1_0_0_0_0_0")->setText(missing);
     engine::log("%s", missing.c_str());
-    on_click(layout, "Button_20", [layout, scene] {
+    on_click(layout, "Button_20", [layout, scene = place.scene] {
         layout->removeFromParent();
         DialogBuyCoin1::make(scene, DialogPub::kOverSceneZ, nullptr);
     });
@@ -85,9 +90,9 @@ void buy(const Shelf& shelf) {
     StatisticalUmeng::GetInstance()->buy(shelf.booster, kPackSize, booster_of(shelf).pub_price);
 }
 
-void offer_purchase(Node* scene, int z, const Shelf& shelf) {
+void offer_purchase(const Place& place, const Shelf& shelf) {
     Node* const layout =
-        open_layout(scene, z, "csb_ui_dialog/prop_shop_twocon.csb", kPurchaseLastFrame);
+        open_layout(place, "csb_ui_dialog/prop_shop_twocon.csb", kPurchaseLastFrame);
     if (!layout) return;
 
     for (const Shelf& each : kShelves)
@@ -100,7 +105,7 @@ void offer_purchase(Node* scene, int z, const Shelf& shelf) {
         // The coins may have gone since the offer was made.
         if (!is_affordable(shelf)) {
             layout->removeFromParent();
-            show_shortfall(scene, z, shelf);
+            show_shortfall(place, shelf);
             return;
         }
         panel->setVisible(false);
@@ -134,5 +139,5 @@ void UiPropShop::btn_clicked(int index) {
 
     // At the shop's own z, which is 1 over the map or a level, the later arrival is in front.
     const auto open = is_affordable(shelf) ? offer_purchase : show_shortfall;
-    open(m_Root->parent(), m_Root->zOrder(), shelf);
+    open({m_Root->parent(), m_Root->zOrder(), m_Root->scale()}, shelf);
 }

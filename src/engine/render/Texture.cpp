@@ -52,7 +52,7 @@ Texture* Texture::load(std::string_view file) {
         create(*size, [name = std::string(file)] { return decodeAsset(name); });
     texture->file_ = file;
     // Decoding now, behind a loading bar, spares the frame that first shows the picture.
-    if (Gpu::current() && !texture->upload(*Gpu::current())) return nullptr;
+    if (Gpu::current() && !texture->prepare()) return nullptr;
     cache().emplace(file, texture);
     return texture;
 }
