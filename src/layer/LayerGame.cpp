@@ -5,6 +5,7 @@
 #include "Common/Audio.h"
 #include "dialog/DialogPause.h"
 #include "dialog/DialogSelect.h"
+#include "dialog/UiRoleCry.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Director.h"
@@ -69,6 +70,8 @@ bool LayerGame::init() {
     node_word->setAnchor({0, 0});
     node_word->setScale(g->pub_scale_w480);
 
+    // Reading the character of the continue offers now spares the frame that first shows one.
+    UiRoleCry::Preload();
     add_listeners();
     after(kSecondsBeforeIntro, [this] { of_show_target(); });
     of_play_snow();

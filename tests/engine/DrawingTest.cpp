@@ -116,11 +116,25 @@ TEST_F(Drawing, TheColourOfClearPixelsDoesNotBleedIntoEdges) {
     EXPECT_THAT(session.pixel({50, 50}), LooksLike(Color{127, 0, 0}));
 }
 
+// A small picture's mipmaps are made by the engine, a large one's by the driver. Clear pixels
+// darken none of those that they are averaged with.
 TEST_F(Drawing, AShrunkenPictureIsAveragedRatherThanSampled) {
-    Image stripes = Image::filled(400, 400, kBlack);
-    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
-    session.add(placed(spriteOf(stripes), {30, 30, 25, 25}))->texture()->setSmooth(true);
-    EXPECT_THAT(session.pixel({40, 40}), LooksLike(Color{64, 64, 64}));
+    for (const int side : {200, 400}) {
+        SCOPED_TRACE(side);
+        Image stripes = Image::filled(side, side, kBlack);
+        for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
+        Image halfClear = Image::filled(side, side, kRed);
+        for (std::size_t i = 1; i < halfClear.pixels.size(); i += 2) {
+            halfClear.pixels[i] = kGreen.withAlpha(0);
+        }
+        const std::pair<Image, Color> cases[] = {{stripes, {64, 64, 64}}, {halfClear, {127, 0, 0}}};
+        for (const auto& [picture, seen] : cases) {
+            Sprite* const sprite = session.add(placed(spriteOf(picture), {30, 30, 25, 25}));
+            sprite->texture()->setSmooth(true);
+            EXPECT_THAT(session.pixel({40, 40}), LooksLike(seen));
+            sprite->removeFromParent();
+        }
+    }
 }
 
 TEST_F(Drawing, NestedClipsShowWhatAllAllowAndLeaveNoTrace) {

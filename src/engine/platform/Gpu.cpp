@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,34 @@ constexpr const char* kThresholdShader = R"(
     })";
 
 Gpu* currentGpu = nullptr;
+
+/// The next smaller mipmap: each pixel the mean of the four that it covers.
+Image halved(const Image& image) {
+    Image half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+    const auto source = [&](int x, int y) {
+        return image.at(std::min(x, image.width - 1), std::min(y, image.height - 1));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color corners[] = {source(2 * x, 2 * y), source(2 * x + 1, 2 * y),
+                                     source(2 * x, 2 * y + 1), source(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Color::*channel) {
+                int sum = 2;
+                for (const Color& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.pixels.push_back(
+                {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)});
+        }
+    }
+    return half;
+}
+
+void uploadLevel(GLint level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+}
 
 /// Left to itself, glibc keeps the memory of decoded pictures once they are freed: 60 MB of it.
 void returnLargeBlocksToTheSystem() {
@@ -161,18 +190,25 @@ Gpu::~Gpu() {
     currentGpu = nullptr;
 }
 
-std::unique_ptr<GpuTexture> Gpu::createTexture(Image image) {
+std::unique_ptr<GpuTexture> Gpu::createTexture(Image image, bool mipmaps) {
     if (std::max(image.width, image.height) > largestTexture_) return nullptr;
     for (Color& pixel : image.pixels) pixel = pixel.premultiplied();
 
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    uploadLevel(0, image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return std::make_unique<GpuTexture>(name, lifetime_);
+    auto texture = std::make_unique<GpuTexture>(name, lifetime_);
+
+    if (!mipmaps || !mipmapsAnySize_) return texture;
+    for (GLint level = 1; image.width > 1 || image.height > 1; ++level) {
+        image = halved(image);
+        uploadLevel(level, image);
+    }
+    texture->haveMipmaps();
+    return texture;
 }
 
 void Gpu::makeMipmaps(GpuTexture& texture) const {

@@ -24,8 +24,9 @@ public:
     static void trimMemory();
     ~Gpu();
 
-    /// Null when the image is too large.
-    std::unique_ptr<GpuTexture> createTexture(Image image);
+    /// Null when the image is too large. With `mipmaps`, they are made here and uploaded with it:
+    /// for a small picture, that is far quicker than the driver's own.
+    std::unique_ptr<GpuTexture> createTexture(Image image, bool mipmaps = false);
     /// Does now what the first shrunken drawing of the texture would have to.
     void makeMipmaps(GpuTexture& texture) const;
 

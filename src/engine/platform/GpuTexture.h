@@ -30,6 +30,10 @@ public:
     /// Makes it the texture to draw from. Mipmaps are made when first asked for.
     void bind(Filter filter);
 
+    bool hasMipmaps() const { return hasMipmaps_; }
+    /// Tells it that its mipmaps have been uploaded.
+    void haveMipmaps() { hasMipmaps_ = true; }
+
     /// Replaces the pixels from (x, y) on. The texture does without mipmaps from then on.
     void patch(Image image, int x, int y);
 

@@ -93,8 +93,9 @@ void Renderer::drawSideBySide(std::size_t count,
 
 void Renderer::flush() {
     if (quads_.empty()) return;
-    if (GpuTexture* const uploaded = texture_->upload(gpu_)) {
-        gpu_.draw(*uploaded, filterForRun(), quads_);
+    const Filter filter = filterForRun();
+    if (GpuTexture* const uploaded = texture_->upload(gpu_, filter == Filter::Mipmap)) {
+        gpu_.draw(*uploaded, filter, quads_);
         ++statistics_.drawCalls;
         statistics_.quads += static_cast<int>(quads_.size());
     }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-/// A smaller picture is not worth decoding twice.
+/// A smaller picture is not worth taking off the graphics card, and is cheap to decode again.
 constexpr float kLargePixels = 400 * 400;
 
 long frame = 0;
@@ -91,20 +91,26 @@ GpuTexture* Texture::prepare() {
     return Gpu::current() ? upload(*Gpu::current()) : nullptr;
 }
 
-void Texture::keepLoaded() {
-    kept_ = true;
+void Texture::prepareForAnySize() {
     if (GpuTexture* const uploaded = prepare()) Gpu::current()->makeMipmaps(*uploaded);
 }
 
-GpuTexture* Texture::upload(Gpu& gpu) {
+void Texture::keepLoaded() {
+    kept_ = true;
+    prepareForAnySize();
+}
+
+GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     lastUse_ = frame;
-    if (uploaded_ && uploaded_->isUsable()) return uploaded_.get();
-    if (!paint_) return nullptr;
+    const bool usable = uploaded_ && uploaded_->isUsable();
+    const bool mipmaps = shrunken && size_.width * size_.height < kLargePixels;
+    if (usable && (!mipmaps || uploaded_->hasMipmaps())) return uploaded_.get();
+    if (!paint_) return usable ? uploaded_.get() : nullptr;
 
     Image image = paint_();
     const bool hasPixels = !image.pixels.empty();
     blank_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 0; });
-    uploaded_ = hasPixels ? gpu.createTexture(std::move(image)) : nullptr;
+    uploaded_ = hasPixels ? gpu.createTexture(std::move(image), mipmaps) : nullptr;
     if (hasPixels && !uploaded_) reportAssetError(file_, "too large for the graphics card");
     // A failure is reported once, not in every frame.
     if (!uploaded_) paint_ = nullptr;

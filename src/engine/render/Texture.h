@@ -45,15 +45,18 @@ public:
 
     /// Uploads it now, if there is a graphics card, and gives the copy there.
     GpuTexture* prepare();
-    /// Readies it for drawing at any size and exempts it from being unloaded, so that no frame
-    /// waits for it.
+    /// Uploads it now with its mipmaps, so that no frame waits to draw it at any size.
+    void prepareForAnySize();
+    /// The same, and exempts it from being unloaded.
     void keepLoaded();
 
     /// Whether it proved to be wholly transparent when it was uploaded.
     bool isBlank() const { return blank_; }
 
-    /// The copy on the graphics card, made on first use. Null when there are no pixels.
-    GpuTexture* upload(Gpu& gpu);
+    /// The copy on the graphics card, made on first use. Null when there are no pixels. To be
+    /// drawn `shrunken`, a small picture is uploaded anew with mipmaps made on the way, which
+    /// takes its frame far less time than the driver's own.
+    GpuTexture* upload(Gpu& gpu, bool shrunken = false);
 
     /// Tells it that its painter now has `image` at (x, y), from the top left.
     void patch(const Image& image, int x, int y);
