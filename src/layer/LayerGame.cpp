@@ -8,6 +8,7 @@
 #include "dialog/UiRoleCry.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Timeline.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,9 @@ constexpr float kSecondsAfterIntro = 0.5f;
 
 constexpr float kTickSeconds = 1;
 
+constexpr const char* kLevelSheets[] = {"tex/effect_tex.plist", "tex/word_tex.plist",
+                                        "tex/help_tip_tex.plist"};
+
 }  // namespace
 
 Scene* LayerGame::createScene() {
@@ -53,10 +57,16 @@ LayerGame* LayerGame::create() {
     return make<LayerGame>();
 }
 
+void LayerGame::let_go_of_sheets() {
+    for (const char* const sheet : kLevelSheets) engine::sheets::letGo(sheet);
+}
+
 LayerGame::LayerGame() = default;
 LayerGame::~LayerGame() = default;
 
 bool LayerGame::init() {
+    // No effect of the level then waits for its picture.
+    for (const char* const sheet : kLevelSheets) engine::sheets::ready(sheet);
     const int group = g->pub_stage->of_get_current_group_by_level(g->pub_level);
     const std::string group_suffix = "_" + PF::tostring(group);
     is_group_png = group_suffix + ".png";

@@ -21,6 +21,9 @@ class PanelUp;
 class LayerGame : public engine::Layer, public DialogListener {
 public:
     static engine::Scene* createScene();
+    /// Lets the sheets that only a level draws leave the graphics card with the next scene. The
+    /// map, the largest scene, does so; each level readies them again before its first frame.
+    static void let_go_of_sheets();
     static LayerGame* create();
     LayerGame();
 

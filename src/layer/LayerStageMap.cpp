@@ -60,6 +60,7 @@ LayerStageMap* LayerStageMap::create() {
 bool LayerStageMap::init() {
     if (!Layer::init()) return false;
     ++g->pub_map_init_count;
+    LayerGame::let_go_of_sheets();
     g->of_set_test_data();
     of_init_buttons_nullptr();
     if (g->pub_stage->ib_show_loading) {

@@ -247,15 +247,18 @@ TEST(Textures, ALargePictureIsLetGoWhileItsSceneIsCoveredUnlessItIsKept) {
     };
     addPicture("kept")->keepLoaded();
     addPicture("idle");
+    Texture* const keptAWhile = addPicture("kept a while");
+    keptAWhile->keepLoaded();
     session.draw();
     session.draw();
-    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(paintings, 3);
 
+    keptAWhile->keepLoaded(false);
     director().pushScene(Scene::create());
     session.step();
     session.draw();
     director().popScene();
     session.step();
     EXPECT_EQ(session.pixel({10, 10}), kRed);
-    EXPECT_EQ(paintings, 3);
+    EXPECT_EQ(paintings, 5);
 }

@@ -16,6 +16,12 @@ Frames& frames() {
     return *all;
 }
 
+/// The picture of each loaded sheet, by file.
+std::map<std::string, Ref<Texture>, std::less<>>& pictures() {
+    static auto* const all = new std::map<std::string, Ref<Texture>, std::less<>>;
+    return *all;
+}
+
 }  // namespace
 
 bool load(std::string_view file) {
@@ -25,11 +31,22 @@ bool load(std::string_view file) {
     for (const auto& [name, rect] : sheet->frames) {
         frames().try_emplace(name, SpriteFrame{sheet->texture, rect});
     }
+    pictures().try_emplace(std::string(file), sheet->texture);
     return true;
 }
 
 void preload(std::string_view file) {
     if (load(file)) Sheet::load(file)->texture->keepLoaded();
+}
+
+void ready(std::string_view file) {
+    if (load(file)) Sheet::load(file)->texture->prepareForAnySize();
+}
+
+void letGo(std::string_view file) {
+    if (const auto found = pictures().find(file); found != pictures().end()) {
+        found->second->keepLoaded(false);
+    }
 }
 
 const SpriteFrame* frame(std::string_view name) {
@@ -45,6 +62,7 @@ bool hasFrame(std::string_view name) {
 
 void clear() {
     frames().clear();
+    pictures().clear();
 }
 
 }  // namespace engine::sheets

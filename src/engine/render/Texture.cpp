@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// A smaller picture is not worth taking off the graphics card, and is cheap to decode again.
-constexpr float kLargePixels = 400 * 400;
+constexpr float kLargePixels = 256 * 256;
 
 long frame = 0;
 
@@ -95,9 +95,9 @@ void Texture::prepareForAnySize() {
     if (GpuTexture* const uploaded = prepare()) Gpu::current()->makeMipmaps(*uploaded);
 }
 
-void Texture::keepLoaded() {
-    kept_ = true;
-    prepareForAnySize();
+void Texture::keepLoaded(bool kept) {
+    kept_ = kept;
+    if (kept) prepareForAnySize();
 }
 
 GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {

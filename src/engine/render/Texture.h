@@ -47,8 +47,8 @@ public:
     GpuTexture* prepare();
     /// Uploads it now with its mipmaps, so that no frame waits to draw it at any size.
     void prepareForAnySize();
-    /// The same, and exempts it from being unloaded.
-    void keepLoaded();
+    /// The same, and exempts it from being unloaded; or, not `kept`, no longer.
+    void keepLoaded(bool kept = true);
 
     /// Whether it proved to be wholly transparent when it was uploaded.
     bool isBlank() const { return blank_; }

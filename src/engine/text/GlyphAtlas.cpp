@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+/// A page takes its size twice, in memory and on the graphics card. All the texts of the game
+/// fill about a quarter of one.
+constexpr int kPageSize = 512;
 /// Clear pixels on each side of a glyph, so that its edge is smooth and no neighbour bleeds in.
 constexpr int kMargin = 1;
 
