@@ -50,6 +50,10 @@ const char* faultOfLayers(const PanelGame& view, CellPoint point) {
 
 }  // namespace
 
+engine::Vec2 locationOf(const PanelGame& view, CellPoint cell) {
+    return view.candy_layer->toWorld(view.of_get_pos(cell));
+}
+
 LevelSession::LevelSession(const SessionOptions& options, long seed)
     : LevelSession(options, Unloaded{}) {
     loadGame(seed);
@@ -89,10 +93,6 @@ void LevelSession::play(std::string_view text, int level) {
     if (!open(level)) throw std::runtime_error("the level is refused");
     skipIntro();
     waitForBoard();
-}
-
-engine::Vec2 LevelSession::locationOf(CellPoint cell) const {
-    return view().candy_layer->toWorld(view().of_get_pos(cell));
 }
 
 void LevelSession::swap(CellPoint from, CellPoint to) {

@@ -7,6 +7,9 @@
 #include "layer/LayerGame.h"
 #include "panel/PanelGame.h"
 
+/// The centre of a cell of the board in the world.
+engine::Vec2 locationOf(const PanelGame& view, CellPoint cell);
+
 /// A session that plays levels in the real level scene, by touches. Levels are numbered from 1.
 class LevelSession : public GameSession {
 public:
@@ -31,8 +34,7 @@ public:
     CandyScreen& board() const { return *view().screen; }
     CandyTarget& goals() const { return *view().target; }
 
-    /// The centre of a cell in the world.
-    engine::Vec2 locationOf(CellPoint cell) const;
+    engine::Vec2 locationOf(CellPoint cell) const { return ::locationOf(view(), cell); }
     /// Drags one cell onto another. The board has had one frame since it took the swap.
     void swap(CellPoint from, CellPoint to);
     void tapCell(CellPoint cell) { tap(locationOf(cell)); }

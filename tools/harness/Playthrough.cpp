@@ -16,6 +16,18 @@ constexpr int kMostFruitlessTurns = 50;
 
 }  // namespace
 
+std::optional<Turn> lessonTurn(const PanelGame& view) {
+    const CandyScreen& board = *view.screen;
+    if (!board.helping_magic_gaming.empty()) {
+        return Turn{board.helping_magic_gaming, board.helping_magic_gaming_points};
+    }
+    if (!board.ib_help) return std::nullopt;
+    // Any touch puts a picture away.
+    if (view.has_picture_lesson()) return Turn{"", {{0, 0}, {0, 0}}};
+    if (board.help_points.size() < 2) return std::nullopt;
+    return Turn{"", board.help_points};
+}
+
 const char* nameOf(GameResult result) {
     constexpr const char* kNames[] = {"won", "lost", "refused", "endless", "stuck"};
     return kNames[static_cast<int>(result)];
@@ -75,7 +87,7 @@ bool Playthrough::takeTurn() {
     if (report_.disagreement.empty()) report_.disagreement = session_.disagreement();
     if (onFirstTurn) std::exchange(onFirstTurn, nullptr)();
 
-    std::optional<Turn> turn = lessonTurn();
+    std::optional<Turn> turn = lessonTurn(session_.view());
     if (!turn) turn = player_.choose(session_.board(), session_.goals());
     if (!turn) return false;
 
@@ -86,18 +98,6 @@ bool Playthrough::takeTurn() {
         fruitlessTurns_ = 0;
     }
     return ++fruitlessTurns_ <= kMostFruitlessTurns;
-}
-
-std::optional<Turn> Playthrough::lessonTurn() const {
-    const CandyScreen& board = session_.board();
-    if (!board.helping_magic_gaming.empty()) {
-        return Turn{board.helping_magic_gaming, board.helping_magic_gaming_points};
-    }
-    if (!board.ib_help) return std::nullopt;
-    // Any touch puts a picture away.
-    if (session_.view().has_picture_lesson()) return Turn{"", {{0, 0}, {0, 0}}};
-    if (board.help_points.size() < 2) return std::nullopt;
-    return Turn{"", board.help_points};
 }
 
 void Playthrough::make(const Turn& turn) {

@@ -31,6 +31,9 @@ struct GameReport {
     bool isSound() const { return result != GameResult::stuck && disagreement.empty(); }
 };
 
+/// What a lesson on the board asks the player to do; nothing when none does.
+std::optional<Turn> lessonTurn(const PanelGame& view);
+
 /// One game, from the intro to the end panel. The player thinks for a second before each turn,
 /// does as a lesson says, and refuses to continue.
 class Playthrough {
@@ -52,7 +55,6 @@ private:
     bool isEndless() const;
     bool waitForTurn();
     bool takeTurn();
-    std::optional<Turn> lessonTurn() const;
     void make(const Turn& turn);
 
     LevelSession& session_;

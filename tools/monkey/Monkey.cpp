@@ -5,6 +5,8 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/Widget.h"
 #include "harness/GreedyPlayer.h"
+#include "harness/LevelSession.h"
+#include "harness/Playthrough.h"
 #include "layer/LayerGame.h"
 #include "panel/PanelGame.h"
 
@@ -28,10 +30,8 @@ void collectWidgets(const engine::Node& node, std::vector<Vec2>& middles) {
 
 /// Those that a lesson points at, which are the only way out of it, or else a good swap.
 std::vector<CellPoint> cellsToPlay(const PanelGame& view) {
-    const CandyScreen& board = *view.screen;
-    if (!board.helping_magic_gaming.empty()) return board.helping_magic_gaming_points;
-    if (board.ib_help) return board.help_points;
-    return GreedyPlayer().choose(board, *view.target).value_or(Turn{}).cells;
+    if (std::optional<Turn> lesson = lessonTurn(view)) return std::move(lesson->cells);
+    return GreedyPlayer().choose(*view.screen, *view.target).value_or(Turn{}).cells;
 }
 
 }  // namespace
@@ -103,10 +103,7 @@ bool Monkey::swap() {
 
     const std::vector<CellPoint> cells = cellsToPlay(view);
     if (cells.empty()) return false;
-    const auto locationOf = [&](CellPoint cell) {
-        return view.candy_layer->toWorld(view.of_get_pos(cell));
-    };
-    game_.drag(locationOf(cells.front()), locationOf(cells.back()), 1);
+    game_.drag(locationOf(view, cells.front()), locationOf(view, cells.back()), 1);
     return true;
 }
 
