@@ -3,6 +3,6 @@
 /// Milliseconds on a steady clock.
 double nowMilliseconds();
 
-/// The milliseconds spent so far inside the GL calls that a frame makes: clearing, sending vertices
-/// and pictures, drawing, and changing state. A driver may do its work in any of them.
+/// The milliseconds spent so far inside the GL calls that clear, send vertices and draw. Other GL
+/// calls are cheap, and count as the engine's.
 double glMilliseconds();

@@ -99,8 +99,8 @@ void DialogDailyReward::pay_vip_bonus() {
         kVipBonus.grant();
         show_bonus_notice(kVipBonuses - paid);
     }
-    // After the last bonus the VIP gift is on offer again.
-    if (paid == kVipBonuses) {
+    // After the last bonus the VIP gift is on offer again; so too after a damaged count.
+    if (paid >= kVipBonuses) {
         user_data.SetString(gifts::kVipTaken, "false");
         user_data.SetInt(kBonusesPaidKey, 0);
         user_data.Save();

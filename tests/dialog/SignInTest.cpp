@@ -90,6 +90,16 @@ TEST(SignIn, ADamagedBonusCountNeverLeavesMoreThanSixBonuses) {
     EXPECT_EQ(game.textOf("Text_1_0"), "5");
 }
 
+TEST(SignIn, ADamagedBonusCountAboveSixEndsTheRunAndOffersTheVipGiftAgain) {
+    const TempDir saves;
+    Visit game(saves, 0);
+    gifts::markTaken(gifts::kVipTaken);
+    UserDataKv::GetInstance()->SetInt("EnterWorldMapCount", 40);
+    EXPECT_EQ(game.answer("button_close"), Goods{});
+    EXPECT_FALSE(gifts::isTaken(gifts::kVipTaken));
+    EXPECT_EQ(UserDataKv::GetInstance()->GetInt("EnterWorldMapCount"), 0);
+}
+
 TEST(SignIn, StaysAwayWhenSignedOnALaterMapAndOnALittleScreen) {
     const auto expectAway = [](DialogStage& game, int mapsBuilt) {
         g->pub_map_init_count = mapsBuilt;

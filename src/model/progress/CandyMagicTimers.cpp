@@ -91,6 +91,7 @@ bool CandyMagic::is_life_free_time() const {
 CandyMagic::PushSeconds CandyMagic::of_get_push_seconds() const {
     const Seconds now = PFJava::of_get_time_seconds();
     const Seconds missing = pub_life_max - pub_life;
+    // The time until the last missing life comes, each a whole wait after the one before.
     const Seconds until_full = last_life_second + missing * pub_life_second - now;
     return {.lives = missing > 0 ? std::max<Seconds>(until_full, 0) : kReminderWithFullLives,
             .lottery = last_tiger_second + kFreeSpinEvery - now,
