@@ -84,8 +84,9 @@ TEST_F(AudioManager, PreloadReportsProgressAndSettlesThePaths) {
     audio.Preload();
     EXPECT_THAT(steps, ElementsAre(Pair(1, 3), Pair(2, 3), Pair(3, 3)));
 
+    const int errors = engine::assetErrorCount();
     engine::files::setAssetsDir("/nowhere");
     audio.Preload();
     audio.Play("pop");
-    EXPECT_EQ(engine::assetErrorCount(), 0);
+    EXPECT_EQ(engine::assetErrorCount(), errors);
 }

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "Common/Socket.h"
@@ -12,6 +14,19 @@
 namespace {
 
 constexpr int kPauseMicroseconds = 20'000;
+/// How long the peer waits for the client to call or to say its next line before it hangs up,
+/// so that a test whose client is silent fails instead of waiting for ever.
+constexpr int kPatienceSeconds = 5;
+
+/// The client that calls within the peer's patience, or -1.
+int acceptInTime(int listener) {
+    pollfd waiting{.fd = listener, .events = POLLIN};
+    if (poll(&waiting, 1, kPatienceSeconds * 1000) != 1) return -1;
+    const int client = accept(listener, nullptr, nullptr);
+    const timeval patience{.tv_sec = kPatienceSeconds};
+    if (client >= 0) setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    return client;
+}
 
 void sendInParts(int client, const std::string& reply) {
     std::vector<std::string> parts;
@@ -35,8 +50,8 @@ ScriptedPeer::ScriptedPeer(std::vector<std::string> replies)
     }
     port_ = ntohs(loopback.sin_port);
     thread_ = std::thread([this, replies = std::move(replies)] {
-        int client = accept(listener_, nullptr, nullptr);
-        play(client, replies);
+        int client = acceptInTime(listener_);
+        if (client >= 0) play(client, replies);
         CloseSocket(client);
     });
 }

@@ -9,7 +9,8 @@ class ScriptedPeer {
 public:
     /// The first reply is the greeting. Each later one is sent when a line has arrived, or a whole
     /// message after a "354". A "|" splits a reply into parts that are sent with a pause between.
-    /// After the last reply the peer hangs up.
+    /// After the last reply the peer hangs up; so it does when the client keeps it waiting for
+    /// seconds.
     explicit ScriptedPeer(std::vector<std::string> replies);
     ~ScriptedPeer();
 

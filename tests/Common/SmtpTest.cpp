@@ -26,7 +26,7 @@ struct Mail {
 
 /// Logs in and sends; returns "sent", or the error text.
 std::string deliver(Smtp& smtp, int port, const Mail& mail = {}) {
-    smtp.SetServerAddress("localhost", port);
+    smtp.SetServerAddress(MailServer::kHost, port);
     const bool sent =
         smtp.Login(mail.account, "secret") && smtp.SendMail(mail.to, mail.subject, mail.body);
     return sent ? "sent" : smtp.GetErrorString();

@@ -62,9 +62,10 @@ TEST_F(AudioEngine, PausingHoldsWhatIsPlayingButNotWhatComesLater) {
 
 TEST_F(AudioEngine, AMissingFileIsReportedEvenWithoutADevice) {
     const LogCapture log;
+    const int before = engine::assetErrorCount();
 
     audio::preload("no/such.ogg");
     EXPECT_EQ(audio::playEffect("no/such.ogg"), audio::kNoSound);
-    EXPECT_EQ(engine::assetErrorCount(), 2);
+    EXPECT_EQ(engine::assetErrorCount() - before, 2);
     EXPECT_TRUE(log.contains("no/such.ogg"));
 }

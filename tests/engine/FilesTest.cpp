@@ -28,8 +28,9 @@ TEST(Files, AWriteThatFailsIsReportedAndLogged) {
 
 TEST(Files, AMissingAssetIsCountedAndNamed) {
     const LogCapture log;
+    const int before = engine::assetErrorCount();
 
     EXPECT_FALSE(engine::readAsset("no/such.png"));
-    EXPECT_EQ(engine::assetErrorCount(), 1);
+    EXPECT_EQ(engine::assetErrorCount() - before, 1);
     EXPECT_TRUE(log.contains("no/such.png"));
 }

@@ -123,6 +123,7 @@ TEST_F(SoundDevice, PausedSoundsWaitWhileNewOnesPlay) {
 
 TEST_F(SoundDevice, BrokenFilesAreReportedAndPlayNothing) {
     const LogCapture log;
+    const int before = engine::assetErrorCount();
     const engine::SoundDevice device;
     folder.write("cut.wav", steadyWav(1).substr(0, 20));
     folder.write("text.ogg", "not a sound");
@@ -133,7 +134,7 @@ TEST_F(SoundDevice, BrokenFilesAreReportedAndPlayNothing) {
         EXPECT_EQ(audio::playMusic(folder.path() + name, true), audio::kNoSound) << name;
         EXPECT_TRUE(log.contains(name));
     }
-    EXPECT_EQ(engine::assetErrorCount(), 8);
+    EXPECT_EQ(engine::assetErrorCount() - before, 8);
 }
 
 TEST_F(SoundDevice, WithoutADeviceTheGameRunsSilent) {

@@ -1,9 +1,11 @@
 #include "support/MailServer.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,9 @@
 #include "engine/base/Files.h"
 
 namespace {
+
+/// Python and its mail library start in well under a second.
+constexpr timeval kStartingTime{.tv_sec = 10};
 
 /// Removes the text up to and including `separator`, and returns what stood before it.
 std::string takeUntil(std::string& text, const std::string& separator) {
@@ -38,8 +43,14 @@ MailServer::MailServer(const std::string& user, const std::string& password) {
     posix_spawn_file_actions_destroy(&actions);
     CloseSocket(ends[1]);
 
+    setsockopt(channel_, SOL_SOCKET, SO_RCVTIMEO, &kStartingTime, sizeof kStartingTime);
     const std::string announcement = Receive(channel_);
-    if (announcement.empty()) throw std::runtime_error("the mail server needs python3-aiosmtpd");
+    if (announcement.empty()) {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+        CloseSocket(channel_);
+        throw std::runtime_error("the mail server did not start: it needs python3-aiosmtpd");
+    }
     port_ = std::stoi(announcement);
 }
 

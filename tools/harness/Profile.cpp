@@ -5,7 +5,17 @@
 #include <stdexcept>
 
 #include "Common/Audio.h"
+#include "Common/Data/CfgGeneral.h"
+#include "Common/Data/ConfigLoader.h"
+#include "Common/Data/TableAudio.h"
+#include "Common/Data/TableGeneral.h"
+#include "Common/Data/TableSensitiveWord.h"
 #include "Common/Data/UserDataKv.h"
+#include "Common/Multilanguage.h"
+#include "Common/Vibration.h"
+#include "Common/Window/UiBaseWindow.h"
+#include "dialog/UiShopEnergy.h"
+#include "dialog/UiShopGold.h"
 #include "engine/base/Files.h"
 #include "engine/base/RefCounted.h"
 #include "model/progress/CandyManager.h"
@@ -20,12 +30,32 @@ void renew(T* object) {
     std::construct_at(object);
 }
 
+/// Windows that were opened stay listed after they close, for as long as the process lives.
+void closeWindows() {
+    auto& open = UiBaseWindow::m_Instances;
+    while (!open.empty()) {
+        UiBaseWindow* const window = *open.begin();
+        open.erase(open.begin());
+        delete window;
+    }
+}
+
 }  // namespace
 
 void forget() {
+    closeWindows();
     renew(g);
     renew(UserDataKv::GetInstance());
     renew(Audio::GetInstance());
+    renew(ConfigLoader::GetInstance());
+    renew(CfgGeneral::GetInstance());
+    renew(TableGeneral::GetInstance());
+    renew(TableAudio::GetInstance());
+    renew(TableSensitiveWord::GetInstance());
+    renew(Multilanguage::GetInstance());
+    renew(Vibration::GetInstance());
+    renew(UiShopGold::GetInstance());
+    renew(UiShopEnergy::GetInstance());
     engine::RefCounted::collect();
 }
 

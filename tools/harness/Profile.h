@@ -7,8 +7,9 @@
 /// same folder again is a restart, and an empty one a new player. Levels are numbered from 1.
 namespace profile {
 
-/// Loses what a process loses when it ends: the manager, the user data and the audio manager are
-/// as when the library was loaded. A `Session` calls it as it ends.
+/// Loses what a process loses when it ends: the manager, the user data, the audio manager, the
+/// tables, the texts and the list of open windows are as when the library was loaded. A `Session`
+/// calls it as it ends.
 void forget();
 
 /// Does to the manager what the home screen does up to its play button: reads the saves and the

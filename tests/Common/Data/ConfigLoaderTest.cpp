@@ -29,6 +29,7 @@ protected:
 }  // namespace
 
 TEST(ConfigLoader, ThePackagedTablesAreEncipheredAndSuitADesktop) {
+    const int errors = engine::assetErrorCount();
     for (const std::string name : {"general", "sensitive_word", "audio"}) {
         const std::string file = DataReader::GetString("orvelane/config/" + name + ".csv");
         EXPECT_TRUE(OrvelaneDataCryptBase::IsEncrypted(file)) << name;
@@ -36,7 +37,7 @@ TEST(ConfigLoader, ThePackagedTablesAreEncipheredAndSuitADesktop) {
     }
     ConfigLoader::GetInstance()->Load();
 
-    EXPECT_EQ(engine::assetErrorCount(), 0);
+    EXPECT_EQ(engine::assetErrorCount(), errors);
     EXPECT_EQ(CfgGeneral::GetInstance()->UiQuitPopupMode, "Window");
     EXPECT_FALSE(CfgGeneral::GetInstance()->ShowMoreGamesButton);
     EXPECT_TRUE(TableSensitiveWord::GetInstance()->contains("Viagra"));
