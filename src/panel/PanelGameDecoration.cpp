@@ -69,8 +69,7 @@ const char* load_picture(int kind) {
     }
 }
 
-/// The map's cannon kinds, for goods, a bomb and a move stone, follow the generator's kinds from
-/// the goods on.
+/// The map's cannons 2, 3 and 4 show goods, a bomb and a move stone: the generator's kinds 1 to 3.
 constexpr int kFirstCannon = 2;
 constexpr int kLastCannon = 4;
 
