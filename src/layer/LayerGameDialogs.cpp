@@ -103,7 +103,9 @@ void LayerGame::continue_level() {
         g->pub_moves_left += kContinueMoves;
         panel_up->of_refresh_base();
     } else if (g->pub_time_total > 0) {
-        g->pub_time_left = std::min(g->pub_time_left + kContinueSeconds, g->pub_time_total);
+        // The clock shows no more than the level's time, unless the player has collected more.
+        const int most = std::max(g->pub_time_total, g->pub_time_left);
+        g->pub_time_left = std::min(g->pub_time_left + kContinueSeconds, most);
         panel_game->ib_time_over_dealt = false;
     } else {
         return;

@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "layer/LayerGame.h"
 #include "model/progress/CandyManager.h"
 #include "panel/PanelGame.h"
@@ -8,6 +9,15 @@ namespace {
 
 /// A touch becomes a drag once it has moved this share of a cell.
 constexpr float kDragCells = 0.1f;
+
+/// How far apart two points of the world lie on the view, in its pixels. The world is stretched to
+/// fit the view.
+float distance_in_view(Vec2 from, Vec2 to) {
+    const Size world = director().visibleSize();
+    const Size view = director().view() ? director().view()->frameSize() : world;
+    const Vec2 step = to - from;
+    return Vec2(step.x * view.width / world.width, step.y * view.height / world.height).length();
+}
 
 }  // namespace
 
@@ -45,7 +55,7 @@ bool LayerGame::lesson_lets_touch_through() {
 
 void LayerGame::onTouchMoved(const Touch& touch) {
     if (!ib_touch_pending) return;
-    const float moved = distance(touch.startLocation, touch.location) / g->pub_scale_w480;
+    const float moved = distance_in_view(touch.startLocation, touch.location) / g->pub_scale_w480;
     if (moved >= kDragCells * panel_game->cell_height) finish_touch(touch);
 }
 

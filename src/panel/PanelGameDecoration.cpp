@@ -53,19 +53,30 @@ std::string border_frame(const char* shape, char number) {
     return std::string("map_bar_") + shape + '_' + number + ".png";
 }
 
-/// The picture in a cannon of that kind; null when the kind is no cannon's. A spawn point's kinds
-/// are looked up by the same numbers, although a `NewType` is one less than its cannon's.
+/// The picture of what a spawn point's own generator makes; null for none.
 const char* load_picture(int kind) {
     switch (kind) {
-        case 2:
+        case NewType::goods:
             return "map_fruit12.png";
-        case 3:
+        case NewType::bomb_timer:
             return "map_bomb.png";
-        case 4:
+        case NewType::move_stone:
             return "map_move_stone.png";
+        case NewType::chocolate:
+            return "map_chocolate_piece.png";
         default:
             return nullptr;
     }
+}
+
+/// The map's cannons 2, 3 and 4 show goods, a bomb and a move stone: the generator's kinds 1 to 3.
+constexpr int kFirstCannon = 2;
+constexpr int kLastCannon = 4;
+
+/// The picture of a cannon that feeds no generator of its own kind; null when it is no cannon.
+const char* own_load_picture(int cannon) {
+    if (cannon < kFirstCannon || cannon > kLastCannon) return nullptr;
+    return load_picture(cannon - kFirstCannon + NewType::goods);
 }
 
 void load_cannon(Sprite* cannon, const char* first, const char* second) {
@@ -150,7 +161,7 @@ void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Can
 void PanelGame::of_create_map_cell_canon(int row, int col, float x, float y, const CandyCell& cell,
                                          bool above) {
     if (above && (row != screen->row_count - 1 || col >= std::ssize(screen->map_top_half))) return;
-    const char* const own_load = load_picture(above ? screen->map_top_half[col] : cell.map);
+    const char* const own_load = own_load_picture(above ? screen->map_top_half[col] : cell.map);
     if (!own_load) return;
 
     Sprite* const cannon =

@@ -53,6 +53,11 @@ void PanelGame::do_finish_time() {
         after(kTimeOutPollSeconds, [this] { do_finish_time(); });
         return;
     }
+    // The move that ran as the clock reached 0 has brought seconds, and the clock goes on.
+    if (!is_out_of_time() && !ib_succ_reached) {
+        layer_game->ib_playing = true;
+        return;
+    }
     ib_time_over_dealt = true;
     if (ib_succ_reached) return;
 

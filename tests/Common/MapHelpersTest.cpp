@@ -43,8 +43,10 @@ TEST(Parallax, MovesEachNodeFromWhereItStoodByItsOwnRate) {
     parallax->setPosition(100, 100);
     Node* const hills = Node::create();
     hills->setPosition(7, 9);
+    const int holders = hills->referenceCount();
     parallax->Add(hills, {2, 2});
     parallax->Add(hills, {0.5, 0});
+    EXPECT_EQ(hills->referenceCount(), holders);
 
     parallax->setPosition(140, 300);
     EXPECT_EQ(hills->position(), Vec2(27, 9));

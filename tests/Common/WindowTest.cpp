@@ -2,6 +2,7 @@
 
 #include "Common/Window/UiBaseAnimatedShow.h"
 #include "Common/Window/UiBasePopup.h"
+#include "engine/ui/Panel.h"
 #include "harness/GameSession.h"
 #include "support/SoundLog.h"
 
@@ -90,6 +91,20 @@ TEST_F(Window, APopupBouncesInAndAnswersNoButtonWhileItPopsOut) {
     game.run(0.3);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(sounds.count("ClosePage"), 1);
+}
+
+TEST_F(Window, APopupLeavesItsOtherWidgetsAnsweringWhileItPopsOut) {
+    UiBaseWindow* const window = open<UiBasePopup>();
+    engine::Panel* const pad = engine::Panel::create();
+    pad->setName("pad");
+    pad->setContentSize({40, 40});
+    int taps = 0;
+    pad->setOnClick([&] { ++taps; });
+    window->GetRoot()->addChild(pad, 100);
+
+    game.tapNamed("button_close");
+    game.tapNamed("pad");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Window, WithoutItsLayoutItDoesNothing) {

@@ -186,6 +186,21 @@ TEST_F(ContinueOffer, ThirtyCoinsBuyTwentySecondsButNoMoreThanTheLevelHas) {
     }
 }
 
+TEST_F(ContinueOffer, ForTimeNeverLeavesLessThanThereWas) {
+    struct Case {
+        int total;
+        int left;
+        int after;
+    };
+    for (const auto& [total, left, after] : {Case{60, 0, 21}, {60, 50, 60}, {3, 5, 5}}) {
+        play(withSeconds(total));
+        g->pub_time_left = left;
+        layer().doDialogAction(nullptr, DialogAction::goon_time_coins);
+        EXPECT_EQ(g->pub_time_left, after) << total << " s, " << left << " left";
+        EXPECT_TRUE(layer().ib_playing);
+    }
+}
+
 TEST_F(ContinueOffer, RefusingOpensTheLosePanelAndOnlyTheTimeOfferClicks) {
     for (const auto& [level, clicks] : {std::pair{withMoves(1), 0}, {withSeconds(3), 1}}) {
         runOut(level);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "dialog/DialogPause.h"
+#include "engine/scene/Director.h"
 #include "harness/Profile.h"
 #include "panel/PanelUp.h"
 #include "support/LevelSceneTest.h"
@@ -16,6 +17,8 @@ namespace {
 
 class LevelScene : public LevelSceneTest {
 protected:
+    using LevelSceneTest::LevelSceneTest;
+
     void open(const LevelPicture& level, int number = 1) {
         profile::useLevelText(number, level.text());
         ASSERT_TRUE(session.open(number));
@@ -88,6 +91,26 @@ TEST_F(LevelScene, ATouchBecomesADragAfterATenthOfACell) {
     session.moveTo(start - Vec2(0.09f * cell, 0));
     EXPECT_TRUE(layer().ib_touch_pending);
     session.moveTo(start - Vec2(0.11f * cell, 0));
+    EXPECT_FALSE(layer().ib_touch_pending);
+}
+
+/// The world of the design, shown on a view with twice its pixels, as the game does.
+class OnAFineScreen : public LevelScene {
+protected:
+    OnAFineScreen() : LevelScene({.size = {960, 1600}}) {
+        engine::director().setDesignResolution({480, 800});
+        g->of_init_app_data();
+    }
+};
+
+TEST_F(OnAFineScreen, ATouchIsMeasuredInThePixelsOfTheView) {
+    play(withMoves(10));
+    const Vec2 start = session.locationOf({4, 3});
+    const float cell = session.view().cell_height;
+    session.press(start);
+    session.moveTo(start + Vec2(0, 0.045f * cell));
+    EXPECT_TRUE(layer().ib_touch_pending);
+    session.moveTo(start + Vec2(0, 0.055f * cell));
     EXPECT_FALSE(layer().ib_touch_pending);
 }
 

@@ -53,6 +53,26 @@ TEST_F(BoardEnd, TimeRunsOutOnlyOnceTheMoveHasSettled) {
     EXPECT_EQ(g->pub_goon_count, 1);
 }
 
+TEST_F(BoardEnd, SecondsCollectedAsTheClockRunsOutKeepTheLevelGoing) {
+    start(LevelPicture(". . . . @ \n . . . . . \n . . 0 . . \n 0s 0 . . .")
+              .set("moves_total", 0)
+              .set("time_total", 3));
+    secondsUntil([] { return g->pub_time_left == 1; });
+    run(0.8);
+    makeTheMatch();
+    secondsUntil([] { return g->pub_time_left == 0; });
+    secondsUntil([] { return g->pub_time_left == 5; });
+
+    EXPECT_LT(secondsUntil([] { return g->pub_time_left == 4; }), 2);
+    EXPECT_TRUE(isBoardOpen());
+    EXPECT_EQ(sounds.count("time_over"), 0);
+    EXPECT_EQ(g->pub_fail_count, 0);
+
+    EXPECT_NEAR(secondsUntilSound("time_over"), 4, kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return isContinueOffered(); }), 1, kFrame);
+    EXPECT_EQ(g->pub_fail_count, 1);
+}
+
 TEST_F(BoardEnd, TimerAtZeroLosesTheLevel) {
     start(oneMatch(".t1"));
     makeTheMatch();

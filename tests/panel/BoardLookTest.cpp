@@ -68,15 +68,31 @@ TEST_F(BoardLook, RoadsTurnWithTheirCells) {
 }
 
 TEST_F(BoardLook, CannonsShowTheKindsOfTheirSpawnPointOrElseTheirOwn) {
-    start(LevelPicture(". . . @ \n . . . . \n . . . . \n . . . .")
-              .screen("map_top_half", "3040")
-              .screen("new", "3,0,2,9,4,9,false"));
+    // Cannons 0 to 2 feed spawn points of their own kinds; cannons 3 to 5 feed plain ones.
+    start(LevelPicture(". . . . . . @ \n . . . . . . . \n . . . . . . . \n . . . . . . .")
+              .screen("map_top_half", "2342340")
+              .screen("new", "3,0,1,9,3,9,false\n3,1,2,9,4,9,false\n3,2,4,9,-1,9,false\n3,3\n3,4"));
+    const char* const goods = "map_fruit12.png";
+    const char* const bomb = "map_bomb.png";
+    const char* const stone = "map_move_stone.png";
+    const char* const chocolate = "map_chocolate_piece.png";
+    const std::vector<std::vector<const char*>> loads = {
+        {goods, stone}, {bomb, chocolate}, {chocolate}, {goods}, {bomb}, {stone}};
+
     const auto cannons = spritesOf(view().batch_map, "map_canon.png");
-    ASSERT_EQ(cannons.size(), 2u);
-    EXPECT_LT(spritesOf(cannons[0], "map_fruit12.png").at(0)->position().x,
-              spritesOf(cannons[0], "map_move_stone.png").at(0)->position().x);
-    EXPECT_EQ(spritesOf(cannons[1], "map_move_stone.png").size(), 1u);
-    EXPECT_NEAR(distance(cannons[1]->position(), view().of_get_pos(4, 2)), 0, 0.01);
+    ASSERT_EQ(cannons.size(), loads.size());
+    for (size_t col = 0; col < loads.size(); ++col) {
+        const engine::Sprite& cannon = *cannons[col];
+        EXPECT_NEAR(distance(cannon.position(), view().of_get_pos(4, int(col))), 0, 0.01);
+        float left = -1;
+        for (const char* load : loads[col]) {
+            const auto shown = spritesOf(&cannon, load);
+            ASSERT_EQ(shown.size(), 1u) << "cannon " << col << " " << load;
+            EXPECT_GT(shown[0]->position().x, left) << "cannon " << col;
+            left = shown[0]->position().x;
+        }
+        EXPECT_EQ(cannon.children().size(), loads[col].size()) << "cannon " << col;
+    }
 }
 
 TEST_F(BoardLook, WallsGatesAndSourcesStandWhereTheyAct) {

@@ -1,7 +1,7 @@
 """What is built into a level's cells: walls, exits, portals, cannons, roads, chocolate sources."""
 
 from art.board.obstacles import (CHOCOLATE, STEEL, WHITE_CHOCOLATE, boulder, cherry_basket,
-                                 down_arrow)
+                                 chocolate, down_arrow)
 from art.board.paint import (CELL, around, box, circle, cord, edge_colour, fill, flat, gloss, line,
                              moved, oval, picture, pictures, polar, solid, spiral, tile, twinkle)
 from art.board.specials import lit_bomb
@@ -111,4 +111,5 @@ def frames():
         "map_fruit12.png": cannon_load(cherry_basket()),
         "map_bomb.png": cannon_load(lit_bomb(62, 72, 46)),
         "map_move_stone.png": cannon_load(boulder(1)),
+        "map_chocolate_piece.png": cannon_load(chocolate(1)),
     }

@@ -15,8 +15,8 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-/// How many empty rows and cells a workbook's gaps and padding may add. A few bytes of "ss:Index"
-/// could otherwise ask for all the memory there is.
+/// How many empty rows and cells the gaps and padding of one worksheet may add. A few bytes of
+/// "ss:Index" could otherwise ask for all the memory there is.
 constexpr int64_t kMostFillers = 1'000'000;
 
 int64_t MissingCells(std::span<const RawRow> rows, size_t width) {
@@ -33,7 +33,6 @@ public:
 
     void Parse(const std::string& text) {
         m_Result.clear();
-        m_FillersLeft = kMostFillers;
         tinyxml2::XMLDocument document;
         if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
         if (!document.RootElement()) return;
@@ -53,6 +52,7 @@ public:
 private:
     /// Appends to an earlier sheet of the same name. False, adding nothing, when fillers run out.
     bool ParseSheet(const std::string& name, const XMLElement& table) {
+        m_FillersLeft = kMostFillers;
         RawGrid rows;
         size_t width = 0;
         int64_t number = 1;

@@ -6,7 +6,6 @@ using engine::Vec2;
 
 struct Parallax::Impl {
     struct Item {
-        engine::Ref<Node> m_Node;
         Vec2 m_Offset;
         Vec2 m_Ratio;
     };
@@ -21,7 +20,7 @@ Parallax::Parallax() : m_Impl(std::make_unique<Impl>()) {}
 Parallax::~Parallax() = default;
 
 void Parallax::Add(Node* node, const Vec2& ratio) {
-    m_Impl->m_Items[node] = {node, node->position() - Impl::Scaled(position(), ratio), ratio};
+    m_Impl->m_Items[node] = {node->position() - Impl::Scaled(position(), ratio), ratio};
 }
 
 void Parallax::setPosition(const Vec2& position) {

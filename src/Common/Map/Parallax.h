@@ -4,7 +4,8 @@
 
 #include "engine/scene/Node.h"
 
-/// Moves other nodes, each at a rate of its own, whenever its position is set.
+/// Moves other nodes, each at a rate of its own, whenever its position is set. It does not hold
+/// them: whoever adds a node keeps it alive for as long as this one may move.
 class Parallax : public engine::Node {
 public:
     static Parallax* create() { return engine::make<Parallax>(); }

@@ -1,7 +1,7 @@
 #include "Common/Window/UiBasePopup.h"
 
 #include "Common/Node/NodeTraversal.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Button.h"
 
 void UiBasePopup::Show() {
     SetMaxZOrderInCurrentScene(m_Root);
@@ -12,10 +12,9 @@ void UiBasePopup::OnClickClose() {
     PlayCloseSound();
     Popdown(m_Root, m_Root, [root = m_Root.get()] { root->removeFromParent(); });
 
-    // The window is gone before its picture is, so nothing may answer any more.
+    // The window is gone before its picture is, so no button may answer any more.
     NodeTraversal::TraverseAll(m_Root, [](engine::Node* node) {
-        auto* const widget = dynamic_cast<engine::Widget*>(node);
-        if (widget && widget->isTouchable()) widget->setOnClick(nullptr);
+        if (auto* const button = dynamic_cast<engine::Button*>(node)) button->setOnClick(nullptr);
     });
     Dispose();
 }

@@ -65,3 +65,14 @@ TEST(ExcelXmlData, ASheetWithHugeGapsIsSkippedAndLogged) {
         EXPECT_TRUE(log.contains("Huge")) << rows;
     }
 }
+
+TEST(ExcelXmlData, EachSheetHasItsOwnAllowanceOfGaps) {
+    // The first sheet spends all but one of its fillers before it asks for too many.
+    const std::string spent = "<Row ss:Index='1000000'/><Row><Cell ss:Index='3'/></Row>";
+    const std::string gap = "<Row ss:Index='3'><Cell ss:Index='2'><Data>x</Data></Cell></Row>";
+    const LogCapture log;
+
+    const RawGrid grid = {{"", ""}, {"", ""}, {"", "x"}};
+    EXPECT_EQ(parse(sheet("Spent", spent) + sheet("Gap", gap)), (Sheets{{"Gap", grid}}));
+    EXPECT_TRUE(log.contains("Spent"));
+}
