@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -292,8 +293,8 @@ TEST(WorldMap, DrawsInFewCallsFromEndToEnd) {
 struct Friends : BrixTolva {
     static constexpr const char* kAvatar = "pic/icon_coin.png";
 
-    Friends() { sInsTance = this; }
-    ~Friends() override { sInsTance = nullptr; }
+    Friends() : previous(std::exchange(sInsTance, this)) {}
+    ~Friends() override { sInsTance = previous; }
 
     std::string invokeBrix(int op, std::string) override {
         loggedIn = loggedIn || op == plat_login;
@@ -301,6 +302,7 @@ struct Friends : BrixTolva {
         return op == plat_get_avatar_path ? kAvatar : "";
     }
 
+    BrixTolva* previous;
     bool loggedIn = false;
 };
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "services/bridge/AndroidPlat.h"
@@ -6,10 +8,11 @@ namespace {
 
 /// A platform that tells the own user as it is told to, for as long as it lives.
 struct ScriptedPlat : BrixTolva {
-    ScriptedPlat() { sInsTance = this; }
-    ~ScriptedPlat() override { sInsTance = nullptr; }
+    ScriptedPlat() : previous(std::exchange(sInsTance, this)) {}
+    ~ScriptedPlat() override { sInsTance = previous; }
     std::string invokeBrix(int op, std::string) override { return op == 773 ? user : ""; }
 
+    BrixTolva* previous;
     std::string user;
 };
 
