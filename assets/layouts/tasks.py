@@ -90,7 +90,7 @@ def thanks():
 def write_thanks(package):
     """Its backdrop is outside the panel, which the game hides while the gift box opens."""
     pieces = ui.group("", [ui.backdrop(), ui.group(ui.PANEL, [thanks()])], at=ui.MIDDLE)
-    opening = layout.Timeline(40).track(ui.PANEL, "scale", (0, 0.6), (20, 1, "back_out"))
+    opening = ui.opening(layout.Timeline(40))
     layout.write(package, "csb_ui_dialog/dialog_thanks.csb",
                  layout.node("", size=ui.SCREEN, children=[pieces]), opening)
 

@@ -1,5 +1,10 @@
 // What the pieces in assets/kit/ui.py promise of every dialog and window, tried on one of each.
 
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "engine/layout/Layout.h"
@@ -10,12 +15,14 @@
 
 namespace {
 
+using engine::Node;
 using engine::Timeline;
 
 constexpr auto kDialog = "csb_ui_dialog/dialog_pause.csb";
 constexpr auto kWindow = "orvelane/cs/common/quit/quit.csb";
 constexpr engine::Vec2 kCorner{2, 2};
 constexpr engine::Vec2 kMiddle{240, 400};
+constexpr std::string_view kDimming = "sprite_dialog_back";
 
 /// A white screen that counts the clicks which reach it.
 class DialogMotion : public testing::Test {
@@ -73,5 +80,85 @@ TEST_F(DialogMotion, AWindowCoversTheScreenFromShowToClose) {
     ASSERT_TRUE(timeline->play("Close"));
     expectFadedAway();
 }
+
+void forEachNode(Node* node, const std::function<void(Node*)>& visit) {
+    visit(node);
+    for (Node* child : node->children()) forEachNode(child, visit);
+}
+
+struct Motion {
+    const char* file;
+    bool window;
+    int closingFrame;
+};
+
+class SolidMotion : public DialogMotion, public testing::WithParamInterface<Motion> {
+protected:
+    /// Steps the timeline to its end. At every frame each piece but the dimming has the opacity
+    /// that the file gives it, and the dimming, whenever it shows, reaches the corners of the
+    /// screen.
+    void expectSolidUntilTheEnd(const Timeline* timeline) {
+        for (int frame = 0; timeline->isPlaying(); ++frame) {
+            ASSERT_LT(frame, 120) << "the motion never ends";
+            session.step();
+            forEachNode(root, [&](Node* node) {
+                if (node != dimming) EXPECT_EQ(node->opacity(), opacities.at(node)) << node->name();
+            });
+            seen.insert(dimming->opacity());
+            if (dimming->opacity() > 0 && dimming->isVisible()) {
+                EXPECT_LT(session.pixel(kCorner).g, 255) << "frame " << frame;
+            }
+        }
+    }
+
+    void load() {
+        root = session.add(engine::loadLayout(GetParam().file));
+        forEachNode(root, [&](Node* node) {
+            opacities[node] = node->opacity();
+            if (node->name() == kDimming) dimming = node;
+        });
+        ASSERT_NE(dimming, nullptr);
+    }
+
+    Node* root = nullptr;
+    Node* dimming = nullptr;
+    std::map<const Node*, int> opacities;
+    std::set<int> seen;
+};
+
+TEST_P(SolidMotion, OnlyTheDimmingFadesWhileItOpensAndCloses) {
+    const Motion& motion = GetParam();
+    ASSERT_NO_FATAL_FAILURE(load());
+    Timeline* timeline = nullptr;
+    if (motion.window) {
+        root->setPosition(kMiddle);
+        timeline = runTimeline(root, motion.file);
+        ASSERT_TRUE(timeline->play("Show"));
+    } else {
+        root->setScale(0.75f);
+        timeline = runTimeline(root, motion.file);
+        timeline->play(0, 40);
+    }
+    expectSolidUntilTheEnd(timeline);
+    EXPECT_TRUE(seen.contains(255));
+
+    if (motion.window) {
+        ASSERT_TRUE(timeline->play("Close"));
+    } else {
+        timeline = runTimeline(root->childNamed("panel_pub1"), motion.file);
+        timeline->playFrom(motion.closingFrame);
+    }
+    expectSolidUntilTheEnd(timeline);
+    EXPECT_EQ(dimming->opacity(), 0);
+    EXPECT_EQ(session.pixel(kCorner).g, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogsAndWindows, SolidMotion,
+                         testing::Values(Motion{kDialog, false, 45},
+                                         Motion{"csb_ui_dialog/dialog_outmove.csb", false, 45},
+                                         Motion{"csb_ui_dialog/dialog_target_show.csb", false, 30},
+                                         Motion{kWindow, true, 0},
+                                         Motion{"csb_ui_dialog/prop_shop_gold.csb", true, 0},
+                                         Motion{"csb_ui_dialog/prop_shop_twocon.csb", true, 0}));
 
 }  // namespace
