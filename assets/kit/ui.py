@@ -27,7 +27,9 @@ COLOURS = {
     "purple": palette.PURPLE, "red": palette.RED, "grey": palette.GREY,
 }
 FRAME_WIDTH = 580
-HIGHEST_FRAME_TOP = 410  # Leaves the fruit room: a taller frame sits below the middle.
+# The fruit over a frame's ribbon then stays below the counters of the map's top bar, which a
+# dialog or window may change: a taller frame sits below the middle.
+HIGHEST_FRAME_TOP = 366
 BUTTON_HEIGHT = 96
 CLOSING_FRAME = 45
 OPENING_FRAMES, CLOSING_FRAMES = 20, 12
@@ -248,9 +250,9 @@ def sway(degrees=5, frames=140):
 def ribbon(title, colour="purple", **options):
     """A "purple", "pink" or "blue" ribbon with a title, and fruit tucked in behind it."""
     fruit = [icon(which, size, at=at, rotation=turn) for which, size, at, turn in (
-        ("lollipop", 88, (-116, 50), 5), ("candy", 80, (120, 56), 10),
-        ("orange", 84, (-60, 62), -14), ("grapes", 88, (62, 66), 20),
-        ("strawberry", 98, (0, 72), 20),
+        ("lollipop", 88, (-116, 28), 5), ("candy", 80, (120, 34), 10),
+        ("orange", 84, (-60, 38), -14), ("grapes", 88, (62, 42), 20),
+        ("strawberry", 98, (0, 44), 20),
     )]
     band = layout.image("", picture(f"ribbon_{colour}"), size=(456, 106))
     size = round(min(46, 100 * 320 / _width_of(title, 100)))
