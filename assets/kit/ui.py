@@ -33,6 +33,7 @@ HIGHEST_FRAME_TOP = 366
 BUTTON_HEIGHT = 96
 CLOSING_FRAME = 45
 OPENING_FRAMES, CLOSING_FRAMES = 20, 12
+OPENING_SCALE = 0.3  # Large enough for its backdrop and buttons to take touches from the start.
 DIMMING_FRAMES = 10
 PANEL = "panel_pub1"
 DIMMING = "sprite_dialog_back"
@@ -278,7 +279,7 @@ def frame(title, height, children, close="button_close", colour="purple", width=
 def backdrop():
     """Dims the screen and swallows touches.
 
-    It covers the screen even in a panel shrunk to a fifth, as in the first frames of the opening.
+    It covers the screen even in a panel shrunk to a fifth, as near the end of the closing.
     Its dimming is the one piece that fades.
     """
     cover = {"size": (BACKDROP_SIDE, BACKDROP_SIDE), "at": (-BACKDROP_SIDE / 2, -BACKDROP_SIDE / 2)}
@@ -293,12 +294,12 @@ def _panel(content, origin, at):
 
 
 def _opening_and_closing(timeline, closing):
-    """The panel springs up from nothing while the screen behind it dims, and shrinks away.
+    """The panel springs up while the screen behind it dims, and shrinks away.
 
     Only the dimming fades: a panel that faded would show the screen through it, and its pieces
     through one another.
     """
-    scale = [(0, 0), (OPENING_FRAMES, 1, "back_out")]
+    scale = [(0, OPENING_SCALE), (OPENING_FRAMES, 1, "back_out")]
     dimming = [(0, 0), (DIMMING_FRAMES, 255)]
     timeline = (timeline or layout.Timeline()).range("Show", 0, OPENING_FRAMES + 4)
     if closing:

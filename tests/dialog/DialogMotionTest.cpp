@@ -36,6 +36,7 @@ protected:
     }
 
     void expectCoveredWhileOpening() {
+        session.tap(kCorner);
         session.step();
         session.tap(kCorner);
         session.run(1);
