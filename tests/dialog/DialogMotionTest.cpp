@@ -1,4 +1,4 @@
-// What the pieces in assets/kit/ui.py promise of every dialog and window, tried on one of each.
+// What the pieces in assets/kit/ui.py promise of every dialog and window, tried on a few of them.
 
 #include <functional>
 #include <map>
@@ -161,5 +161,75 @@ INSTANTIATE_TEST_SUITE_P(DialogsAndWindows, SolidMotion,
                                          Motion{kWindow, true, 0},
                                          Motion{"csb_ui_dialog/prop_shop_gold.csb", true, 0},
                                          Motion{"csb_ui_dialog/prop_shop_twocon.csb", true, 0}));
+
+struct Placed {
+    const char* file;
+    bool window;
+};
+
+/// What hands out or sells coins, lives and boosters over the map.
+class OverTheMap : public testing::TestWithParam<Placed> {
+protected:
+    static constexpr float kScale = 0.75f;
+
+    /// The map's top bar, where the map puts it, on a white screen.
+    OverTheMap() {
+        session.add(engine::ColorLayer::create({255, 255, 255, 255}));
+        bar = session.add(engine::loadLayout("csb_ui_dialog/panel_map_up.csb"));
+        bar->setScale(kScale);
+        bar->setPosition(0, 800 - bar->contentSize().height * kScale);
+    }
+
+    /// Every pixel of a counter is as it was before the dialog came.
+    void expectInSight(const engine::Image& before, const engine::Image& after, const char* name) {
+        const Node* counter = bar->childNamed(name);
+        ASSERT_NE(counter, nullptr) << name;
+        const engine::Vec2 low = counter->toWorld({});
+        const engine::Vec2 high =
+            counter->toWorld({counter->contentSize().width, counter->contentSize().height});
+        int covered = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const int row = before.height - 1 - y;
+                if (before.at(x, row).g != after.at(x, row).g) ++covered;
+            }
+        }
+        EXPECT_EQ(covered, 0) << name << " of the map is covered by " << GetParam().file;
+    }
+
+    Session session;
+    Node* bar = nullptr;
+};
+
+TEST_P(OverTheMap, LeavesTheCoinAndLifeCountersInSight) {
+    const engine::Image before = session.capture();
+    Node* layout = session.add(engine::loadLayout(GetParam().file));
+    if (GetParam().window) {
+        layout->setPosition(kMiddle);
+    } else {
+        layout->setScale(kScale);
+    }
+    // The dimming only darkens them.
+    forEachNode(layout, [](Node* node) {
+        if (node->name() == kDimming) node->setVisible(false);
+    });
+    const engine::Image after = session.capture();
+    expectInSight(before, after, "button_add_coin");
+    expectInSight(before, after, "button_add_life");
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogsAndWindows, OverTheMap,
+                         testing::Values(Placed{"csb_ui_dialog/dialog_daily.csb", false},
+                                         Placed{"csb_ui_dialog/dialog_login_dailytask.csb", false},
+                                         Placed{"csb_ui_dialog/dialog_login_stargiftbag.csb",
+                                                false},
+                                         Placed{"csb_ui_dialog/dialog_buycoins.csb", false},
+                                         Placed{"csb_ui_dialog/dialog_buylife.csb", false},
+                                         Placed{"csb_ui_dialog/dialog_buy_discount.csb", false},
+                                         Placed{"csb_ui_dialog/dialog_tiger.csb", false},
+                                         Placed{"orvelane/cs/common/gift/gift_shop.csb", true},
+                                         Placed{"orvelane/cs/common/gift/vip.csb", true},
+                                         Placed{"orvelane/cs/common/gift/cheap.csb", true},
+                                         Placed{"csb_ui_dialog/prop_shop.csb", true}));
 
 }  // namespace
