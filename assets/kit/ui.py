@@ -27,10 +27,17 @@ COLOURS = {
     "purple": palette.PURPLE, "red": palette.RED, "grey": palette.GREY,
 }
 FRAME_WIDTH = 580
-HIGHEST_FRAME_TOP = 410  # Leaves the fruit room: a taller frame sits below the middle.
+# The fruit over a frame's ribbon then stays below the counters of the map's top bar, which a
+# dialog or window may change: a taller frame sits below the middle.
+HIGHEST_FRAME_TOP = 366
 BUTTON_HEIGHT = 96
 CLOSING_FRAME = 45
+OPENING_FRAMES, CLOSING_FRAMES = 20, 12
+OPENING_SCALE = 0.3  # Large enough for its backdrop and buttons to take touches from the start.
+DIMMING_FRAMES = 10
 PANEL = "panel_pub1"
+DIMMING = "sprite_dialog_back"
+BACKDROP_SIDE = 8000
 
 
 # Pictures
@@ -244,9 +251,9 @@ def sway(degrees=5, frames=140):
 def ribbon(title, colour="purple", **options):
     """A "purple", "pink" or "blue" ribbon with a title, and fruit tucked in behind it."""
     fruit = [icon(which, size, at=at, rotation=turn) for which, size, at, turn in (
-        ("lollipop", 88, (-116, 50), 5), ("candy", 80, (120, 56), 10),
-        ("orange", 84, (-60, 62), -14), ("grapes", 88, (62, 66), 20),
-        ("strawberry", 98, (0, 72), 20),
+        ("lollipop", 88, (-116, 28), 5), ("candy", 80, (120, 34), 10),
+        ("orange", 84, (-60, 38), -14), ("grapes", 88, (62, 42), 20),
+        ("strawberry", 98, (0, 44), 20),
     )]
     band = layout.image("", picture(f"ribbon_{colour}"), size=(456, 106))
     size = round(min(46, 100 * 320 / _width_of(title, 100)))
@@ -270,10 +277,14 @@ def frame(title, height, children, close="button_close", colour="purple", width=
 
 
 def backdrop():
-    """Dims the screen and swallows touches. It covers the screen even in a shrunken panel."""
-    cover = {"size": (3000, 3000), "at": (-1500, -1500)}
+    """Dims the screen and swallows touches.
+
+    It covers the screen even in a panel shrunk to a fifth, as near the end of the closing.
+    Its dimming is the one piece that fades.
+    """
+    cover = {"size": (BACKDROP_SIDE, BACKDROP_SIDE), "at": (-BACKDROP_SIDE / 2, -BACKDROP_SIDE / 2)}
     return group("", [layout.panel("", touchable=True, **cover),
-                      layout.panel("sprite_dialog_back", colour=palette.DUSK + "c0", **cover)])
+                      layout.panel(DIMMING, colour=palette.DUSK + "c0", **cover)])
 
 
 def _panel(content, origin, at):
@@ -283,14 +294,26 @@ def _panel(content, origin, at):
 
 
 def _opening_and_closing(timeline, closing):
-    scale, opacity = [(0, 0.6), (20, 1, "back_out")], [(0, 0), (8, 255)]
-    timeline = (timeline or layout.Timeline()).range("Show", 0, 24)
+    """The panel springs up while the screen behind it dims, and shrinks away.
+
+    Only the dimming fades: a panel that faded would show the screen through it, and its pieces
+    through one another.
+    """
+    scale = [(0, OPENING_SCALE), (OPENING_FRAMES, 1, "back_out")]
+    dimming = [(0, 0), (DIMMING_FRAMES, 255)]
+    timeline = (timeline or layout.Timeline()).range("Show", 0, OPENING_FRAMES + 4)
     if closing:
-        end = closing + 12
-        scale += [(closing, 1), (end, 0.7, "back_in")]
-        opacity += [(closing + 5, 255), (end, 0)]
+        end = closing + CLOSING_FRAMES
+        scale += [(closing, 1), (end, 0, "back_in")]
+        # Gone before the panel shrinks too far for the backdrop in it to cover the screen.
+        dimming += [(closing, 255), (end - 2, 0)]
         timeline.range("Close", closing, end)
-    return timeline.track(PANEL, "scale", *scale).track(PANEL, "opacity", *opacity)
+    return timeline.track(PANEL, "scale", *scale).track(DIMMING, "opacity", *dimming)
+
+
+def opening(timeline=None):
+    """The motion that opens a dialog, for a layout put together by hand."""
+    return _opening_and_closing(timeline, None)
 
 
 def dialog(package, file, content, origin=MIDDLE, closing=CLOSING_FRAME, timeline=None,

@@ -19,9 +19,17 @@ GIFT_ROW_MIDDLE = (760, 290)
 GIFT_ROW_SCALE = 0.8
 
 
-def progress(real, target, at):
-    return ui.plate((250, 60), [real | {"position": (-58, -2)}, ui.label("/", 34, at=(0, 2)),
-                                target | {"position": (58, -2)}], at=at)
+def progress(real, target, at, picture=None):
+    """A tally such as "3 / 5" on a raised tile, led by a picture of what is counted if given."""
+    pieces = [real | {"position": (-20, 0), "anchor": (1, 0.5)}, ui.label("/", 44, at=(0, 2)),
+              target | {"position": (20, 0), "anchor": (0, 0.5)}]
+    if picture:
+        pieces = [ui.icon(picture, 76, at=(-128, 2)), ui.group("", pieces, at=(30, 0))]
+    return ui.card((340 if picture else 250, 86), pieces, "gold", at=at)
+
+
+def tally(name, value):
+    return ui.number(name, value, 46)
 
 
 def collect(at, otherwise):
@@ -31,11 +39,11 @@ def collect(at, otherwise):
 
 
 def task(kind, picture, words, fixed_goal):
-    real, target = ui.number(f"label_real_{kind}", 0), ui.number(f"label_target_{kind}", 0)
+    real, target = tally(f"label_real_{kind}", 0), tally(f"label_target_{kind}", 0)
     if kind == BOOSTER_TASK:
         counter = [real, target, ui.text("Any one, in any level.", 28, box=(400, 40), at=(0, -28))]
     elif fixed_goal:
-        counter = [target, progress(real, ui.number("", fixed_goal), (0, -32))]
+        counter = [target, progress(real, tally("", fixed_goal), (0, -32))]
     else:
         counter = [progress(real, target, (0, -32))]
     return ui.group(f"task_type{kind}", [
@@ -58,8 +66,7 @@ def star_gift():
     next_gift = ui.group("node_next_gift", [
         ui.icon("gift_purple", 160, at=(0, 160), loop=ui.sway()),
         ui.well((490, 124)),
-        progress(ui.number("label_real", 0), ui.number("label_target", 0), (20, -126)),
-        ui.icon("star", 78, at=(-126, -122)),
+        progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
         ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)
     stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
@@ -90,7 +97,7 @@ def thanks():
 def write_thanks(package):
     """Its backdrop is outside the panel, which the game hides while the gift box opens."""
     pieces = ui.group("", [ui.backdrop(), ui.group(ui.PANEL, [thanks()])], at=ui.MIDDLE)
-    opening = layout.Timeline(40).track(ui.PANEL, "scale", (0, 0.6), (20, 1, "back_out"))
+    opening = ui.opening(layout.Timeline(40))
     layout.write(package, "csb_ui_dialog/dialog_thanks.csb",
                  layout.node("", size=ui.SCREEN, children=[pieces]), opening)
 

@@ -65,8 +65,8 @@ def escape():
 
 def play():
     press("Play on the home screen", "orange", 125, 355, 675)
-    press("Collect in the sign-in", "green", 150, 330, 610)
-    press("Take it in the VIP gift", "green", 150, 330, 592)
+    press("Collect in the sign-in", "green", 150, 330, 628)
+    press("Take it in the VIP gift", "green", 150, 330, 595)
     press("the first level on the map", "pink", 230, 250, 650)
     press("Play in the level's dialog", "green", 205, 400, 555)
 

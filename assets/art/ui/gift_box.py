@@ -2,7 +2,9 @@
 
 from art.ui import props
 from art.ui.boosters import BOOSTERS
-from art.ui.paint import around, box, clipped, flat, puffy
+from art.ui.paint import (
+    around, box, clipped, disc, flat, graded, grown, halo, line, oval, path, puffy,
+)
 from kit import drawing, palette, particles
 from kit.skeleton import Skeleton
 
@@ -11,12 +13,39 @@ POP = 0.5  # When the lid comes off and the game throws the confetti.
 FADE, END = 3.4, 3.8
 
 
+# The box without its lid, seen a little from above: the far edge of its mouth is higher and
+# narrower than the near one. All of it above the front lies under the lid until the lid comes off.
+MOUTH = "M20 66L28 46Q29 44 32 44H96Q99 44 100 46L108 66Z"
+BACK_WALL = "M29 45H99L103 56H25Z"
+FRONT = "M20 66H108V110Q108 119 99 119H29Q20 119 20 110Z"
+BAND_INSIDE = "M55 44H73L74 56H54Z"
+
+
+def _open_box(paper, band):
+    """The rest of a gift once its lid is off: hollow, and lit from within."""
+    mouth, front = path(MOUTH), path(FRONT)
+    deep = palette.darker(paper, 0.7)
+    hollow = (grown(mouth, palette.edge_of(deep), 3.5) + flat(mouth, deep)
+              + graded(path(BACK_WALL), palette.darker(paper, 0.22), palette.darker(paper, 0.45))
+              + flat(path(BAND_INSIDE), palette.darker(band, 0.3))
+              + clipped(halo(oval(64, 66, 40, 16), palette.YELLOW, 0.2), mouth)
+              + line(mouth, palette.lighter(paper, 0.3), 2.5)
+              + puffy(box(54, 40, 20, 6, 2), band, 2, 2))
+    dots = "".join(disc(x, y, 4) for x, y in ((32, 86), (44, 102), (29, 110), (96, 86),
+                                             (84, 102), (99, 110)))
+    side = (puffy(front, paper, depth=7) + flat(dots, palette.WHITE, 0.45)
+            + clipped(graded(box(0, 66, 128, 14), palette.darker(paper, 0.3), paper, 0.7, 0),
+                      front)
+            + flat(box(22, 66, 84, 3.5), palette.lighter(paper, 0.35))
+            + puffy(box(54, 66, 20, 53), band, 2, 4))
+    return hollow + side
+
+
 def _halves():
-    """The lid and the rest of a gift, cut apart under the lid's edge."""
+    """The lid of a gift, cut off under its edge, and the open box that it leaves."""
     gift, cut = props.GIFTS["pink"], 70.5
-    opening = puffy(box(20, 62, 88, 14, 5), palette.darker(palette.BERRY, 0.55), depth=2)
     return {"lid": props.draw(clipped(gift, box(0, 0, 128, cut)), BOX),
-            "box": props.draw(opening + clipped(gift, box(0, cut, 128, 128)), BOX)}
+            "box": props.draw(_open_box(palette.BERRY, palette.YELLOW), BOX)}
 
 
 def gift_box():
