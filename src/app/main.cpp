@@ -18,9 +18,10 @@ int play(const CommandLine& line) {
     if (!line.assetsDir.empty()) engine::files::setAssetsDir(line.assetsDir);
 
     const auto application = pelmorank_app_init();
-    return engine::runOnDesktop(
-        *application,
-        {.title = "Pelmorank", .size = line.size.value_or(kWindowSize), .fitsDisplay = !line.size});
+    return engine::runOnDesktop(*application, {.title = "Pelmorank",
+                                               .size = line.size.value_or(kWindowSize),
+                                               .fitsDisplay = !line.size,
+                                               .icon = "icon.png"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include <SDL.h>
@@ -37,27 +38,11 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
-/// The place in the world of a point given as fractions of the window from its top left.
-Vec2 worldAt(float across, float down) {
-    const Size world = director().visibleSize();
-    return {across * world.width, (1 - down) * world.height};
-}
-
 void handleKey(const SDL_KeyboardEvent& event) {
     const auto key = keyOf(event.keysym.sym);
     if (!key) return;
     if (event.type == SDL_KEYDOWN) return events().keyPressed(*key);
     events().keyReleased(*key);
-}
-
-void handleFinger(const SDL_TouchFingerEvent& event) {
-    // A touchpad's fingers move the mouse; they do not point at the window.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const int id = static_cast<int>(event.fingerId);
-    const Vec2 location = worldAt(event.x, event.y);
-    if (event.type == SDL_FINGERDOWN) return events().touchBegan(id, location);
-    if (event.type == SDL_FINGERMOTION) return events().touchMoved(id, location);
-    events().touchEnded(id, location);
 }
 
 /// Input methods show their own windows, so they are switched on only for a text field.
@@ -80,6 +65,8 @@ public:
             if (director().isEnding()) return;
             director().step(secondsSinceLastFrame());
             followTextFocus();
+            // The world keeps its shape, in a window of any.
+            window_.fitFrames(director().designResolution().value_or(Size()));
             director().draw(window_.renderer());
             window_.present();
             sleepUntilNextFrame();
@@ -106,10 +93,13 @@ private:
             case SDL_MOUSEBUTTONUP:
                 return handleButton(event.button);
             case SDL_MOUSEMOTION:
-                pointAt(event.motion.x, event.motion.y);
-                return events().touchMoved(kMouseTouch, pointer_);
+                pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                return moveTouch(kMouseTouch, pointer_);
             case SDL_MOUSEWHEEL:
-                return events().wheelTurned(pointer_, event.wheel.preciseY);
+                if (const auto place = worldAt(pointer_)) {
+                    events().wheelTurned(*place, event.wheel.preciseY);
+                }
+                return;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
@@ -126,14 +116,57 @@ private:
 
     void handleButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
-        pointAt(event.x, event.y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) return events().touchBegan(kMouseTouch, pointer_);
-        events().touchEnded(kMouseTouch, pointer_);
+        pointer_ = {static_cast<float>(event.x), static_cast<float>(event.y)};
+        if (event.type == SDL_MOUSEBUTTONDOWN) return beginTouch(kMouseTouch, pointer_);
+        endTouch(kMouseTouch, pointer_);
     }
 
-    void pointAt(int x, int y) {
-        const Size area = window_.pointerArea();
-        pointer_ = worldAt(static_cast<float>(x) / area.width, static_cast<float>(y) / area.height);
+    void handleFinger(const SDL_TouchFingerEvent& event) {
+        // A touchpad's fingers move the mouse; they do not point at the window.
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        const int id = static_cast<int>(event.fingerId);
+        const Size window = window_.pointerArea();
+        const Vec2 point(event.x * window.width, event.y * window.height);
+        if (event.type == SDL_FINGERDOWN) return beginTouch(id, point);
+        if (event.type == SDL_FINGERMOTION) return moveTouch(id, point);
+        endTouch(id, point);
+    }
+
+    // A touch starts only on the frame, and a touch that leaves it stays at its edge.
+
+    void beginTouch(int id, Vec2 point) {
+        const auto place = worldAt(point);
+        if (!place) return;
+        touching_.insert(id);
+        events().touchBegan(id, *place);
+    }
+
+    void moveTouch(int id, Vec2 point) {
+        if (touching_.contains(id)) events().touchMoved(id, edgeOfWorldAt(point));
+    }
+
+    void endTouch(int id, Vec2 point) {
+        if (touching_.erase(id) > 0) events().touchEnded(id, edgeOfWorldAt(point));
+    }
+
+    /// The place in the world under a point of the window, given in pointer units from its top
+    /// left. Nothing in the margins around the frame.
+    std::optional<Vec2> worldAt(Vec2 point) const {
+        const Rect frame = window_.pointerFrame();
+        const bool inside = point.x >= frame.minX() && point.x < frame.maxX() &&
+                            point.y >= frame.minY() && point.y < frame.maxY();
+        if (!inside) return std::nullopt;
+        return edgeOfWorldAt(point);
+    }
+
+    /// The same, but in the margins the nearest place on the world's edge.
+    Vec2 edgeOfWorldAt(Vec2 point) const {
+        const Rect frame = window_.pointerFrame();
+        const Size world = director().visibleSize();
+        if (frame.size.width <= 0 || frame.size.height <= 0) return {};
+        const float across = std::clamp((point.x - frame.minX()) / frame.size.width, 0.f, 1.f);
+        const float down = std::clamp((point.y - frame.minY()) / frame.size.height, 0.f, 1.f);
+        return {across * world.width, (1 - down) * world.height};
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
@@ -152,6 +185,7 @@ private:
     void setMinimized(bool minimized) {
         if (std::exchange(minimized_, minimized) == minimized) return;
         if (minimized) {
+            touching_.clear();
             events().cancelTouches();
             application_.onBackground();
         } else {
@@ -174,7 +208,10 @@ private:
 
     Application& application_;
     Window& window_;
+    /// In pointer units from the window's top left.
     Vec2 pointer_;
+    /// The touches that began on the frame and have not ended.
+    std::set<int> touching_;
     bool minimized_ = false;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextFrame_ = lastFrame_;

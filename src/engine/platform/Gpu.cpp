@@ -183,6 +183,7 @@ Gpu::Gpu()
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    white_ = createTexture(Image::filled(1, 1, kWhite));
     currentGpu = this;
 }
 
@@ -215,12 +216,20 @@ void Gpu::makeMipmaps(GpuTexture& texture) const {
     if (mipmapsAnySize_) texture.bind(Filter::Mipmap);
 }
 
+void Gpu::placeFrames(const Rect& frame, Size surface) {
+    frameCorner_ = frame.origin;
+    surface_ = surface;
+}
+
 void Gpu::beginFrame(Size world, Size pixels) {
     world_ = world;
     pixels_ = pixels;
-    glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
     paintWhereStencilIs(0);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Nothing drawn in the world reaches outside the frame.
+    glViewport(GLint(frameCorner_.x), GLint(frameCorner_.y), GLsizei(pixels.width),
+               GLsizei(pixels.height));
 }
 
 void Gpu::draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads) {
@@ -232,8 +241,21 @@ void Gpu::draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads) 
 void Gpu::setScissor(const Rect& box) {
     if (box == Rect({}, pixels_)) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(box.minX()), GLint(box.minY()), GLsizei(box.size.width),
-              GLsizei(box.size.height));
+    glScissor(GLint(frameCorner_.x + box.minX()), GLint(frameCorner_.y + box.minY()),
+              GLsizei(box.size.width), GLsizei(box.size.height));
+}
+
+void Gpu::paintSurface(std::span<const Quad> quads) {
+    if (quads.empty()) return;
+    const Size surface = surface_.value_or(pixels_);
+    glDisable(GL_SCISSOR_TEST);
+    paintWhereStencilIs(0);
+    useProgram(paintProgram_, surface);
+    glViewport(0, 0, GLsizei(surface.width), GLsizei(surface.height));
+    draw(*white_, Filter::Nearest, quads);
+    useProgram(paintProgram_, world_);
+    glViewport(GLint(frameCorner_.x), GLint(frameCorner_.y), GLsizei(pixels_.width),
+               GLsizei(pixels_.height));
 }
 
 void Gpu::paintWhereStencilIs(int value) {
@@ -258,9 +280,11 @@ void Gpu::stepStencil(int from, int to, float alphaThreshold) {
     glStencilOp(GL_KEEP, GL_KEEP, to > from ? GL_INCR : GL_DECR);
 }
 
-Image Gpu::readPixels() const {
-    Image image = Image::filled(int(pixels_.width), int(pixels_.height), kBlack);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+Image Gpu::readPixels(const Rect& box) const {
+    Image image = Image::filled(int(box.size.width), int(box.size.height), kBlack);
+    if (image.pixels.empty()) return image;
+    glReadPixels(GLint(box.minX()), GLint(box.minY()), image.width, image.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
     // GL counts rows from the bottom.
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&image.at(0, top), &image.at(0, top + 1), &image.at(0, bottom));

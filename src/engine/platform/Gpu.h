@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,10 +31,16 @@ public:
     /// Does now what the first shrunken drawing of the texture would have to.
     void makeMipmaps(GpuTexture& texture) const;
 
+    /// Where on the surface, of `surface` pixels, frames are drawn from now on: a box in pixels
+    /// from its lower left. Until it is told, a frame takes the whole surface.
+    void placeFrames(const Rect& frame, Size surface);
+    /// Clears the whole surface, and stretches a world of size `world` over the frame's `pixels`.
     void beginFrame(Size world, Size pixels);
     void draw(GpuTexture& texture, Filter filter, std::span<const Quad> quads);
-    /// In pixels from the lower left.
+    /// In pixels from the frame's lower left.
     void setScissor(const Rect& box);
+    /// Paints plain quads, given in pixels of the surface, over frame and margins alike.
+    void paintSurface(std::span<const Quad> quads);
 
     /// From now on quads paint, where the stencil holds `value` or, for 0, anywhere.
     void paintWhereStencilIs(int value);
@@ -41,8 +48,9 @@ public:
     /// where their texture is more opaque than `alphaThreshold`, or at 1 everywhere.
     void stepStencil(int from, int to, float alphaThreshold);
 
-    /// What has been drawn since `beginFrame`.
-    Image readPixels() const;
+    /// What has been drawn since `beginFrame` in a box of the surface, in pixels from its lower
+    /// left. The image starts at the top row.
+    Image readPixels(const Rect& box) const;
 
 private:
     Gpu();
@@ -54,8 +62,12 @@ private:
     bool mipmapsAnySize_ = false;
     Size world_;
     Size pixels_;
+    Vec2 frameCorner_;
+    std::optional<Size> surface_;
     /// Textures watch it, to know whether their context still exists.
     std::shared_ptr<const void> lifetime_;
+    /// What plain quads are painted with.
+    std::unique_ptr<GpuTexture> white_;
 };
 
 }  // namespace engine

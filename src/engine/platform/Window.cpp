@@ -9,8 +9,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Gpu.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/platform/Margins.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -110,11 +113,27 @@ bool Window::create(const WindowOptions& options, std::string& error) {
     }
     SDL_GL_SetSwapInterval(1);
     keepLibrariesLoaded();
+    if (!options.icon.empty()) showIcon(options.icon);
 
     gpu_ = Gpu::create(error);
     if (!gpu_) return false;
     renderer_ = std::make_unique<Renderer>(*gpu_);
+    fitFrames({});
     return true;
+}
+
+void Window::showIcon(const std::string& name) {
+    const auto bytes = readAsset(name);
+    if (!bytes) return;
+    std::string error;
+    auto image = decodeImage(*bytes, error);
+    if (!image) return reportAssetError(name, error);
+    SDL_Surface* const icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 Window::~Window() {
@@ -125,11 +144,17 @@ Window::~Window() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Size Window::frameSize() const {
+Size Window::drawableSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {width, height};
+}
+
+void Window::fitFrames(Size shape) {
+    surface_ = drawableSize();
+    frame_ = fittedFrame(surface_, shape);
+    gpu_->placeFrames(frame_, surface_);
 }
 
 Size Window::pointerArea() const {
@@ -139,11 +164,28 @@ Size Window::pointerArea() const {
     return {width, height};
 }
 
+Rect Window::pointerFrame() const {
+    if (surface_.width <= 0 || surface_.height <= 0) return {};
+    const Size window = pointerArea();
+    const float across = window.width / surface_.width;
+    const float down = window.height / surface_.height;
+    return {frame_.minX() * across, (surface_.height - frame_.maxY()) * down,
+            frame_.size.width * across, frame_.size.height * down};
+}
+
+void Window::fillMargins() {
+    if (frame_ == Rect({}, surface_)) return;
+    const auto quads =
+        marginsAround(frame_, surface_, [this](const Rect& box) { return gpu_->readPixels(box); });
+    gpu_->paintSurface(quads);
+}
+
 Image Window::readPixels() const {
-    return gpu_->readPixels();
+    return gpu_->readPixels({{}, surface_});
 }
 
 void Window::present() {
+    fillMargins();
     SDL_GL_SwapWindow(window_);
 }
 

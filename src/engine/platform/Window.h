@@ -22,21 +22,33 @@ struct WindowOptions {
     /// Draws into memory, and needs no display.
     bool offscreen = false;
     SurfaceFormat format;
+    /// The packaged picture to show as the window's icon, if any.
+    std::string icon;
 };
 
-/// A resizable window with an OpenGL ES 2 context. There is one at a time.
+/// A resizable window with an OpenGL ES 2 context. There is one at a time. Its frames may take
+/// part of it, and the margins around them are filled with their own colours.
 class Window : public View {
 public:
     /// Null, after one line in the log, when there is no display or no such context.
     static std::unique_ptr<Window> open(const WindowOptions& options);
     ~Window() override;
 
-    Size frameSize() const override;
+    /// Of the frame placed last. At first frames take the whole window.
+    Size frameSize() const override { return frame_.size; }
+
+    /// Places the frames from now on in the window as it now is: of `shape`, centred and as large
+    /// as fits, or over the whole window when `shape` is empty.
+    void fitFrames(Size shape);
     /// In the units of pointer positions, which on a dense display are larger than pixels.
     Size pointerArea() const;
+    /// Where frames are placed, in the same units from the window's top left.
+    Rect pointerFrame() const;
 
     Renderer& renderer() { return *renderer_; }
-    /// What has been drawn and not yet presented.
+    /// Fills what the frame leaves of the window. Presenting does it too.
+    void fillMargins();
+    /// What has been drawn and not yet presented, over the whole window.
     Image readPixels() const;
     void present();
 
@@ -44,12 +56,17 @@ private:
     Window();
     /// False when it fails; `error` then says why.
     bool create(const WindowOptions& options, std::string& error);
+    void showIcon(const std::string& name);
+    Size drawableSize() const;
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<Renderer> renderer_;
+    /// In pixels: the whole window, and the frame within it from its lower left.
+    Size surface_;
+    Rect frame_;
 };
 
 }  // namespace engine

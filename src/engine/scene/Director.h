@@ -19,6 +19,7 @@ public:
 
     /// The size of the world, which is stretched to fit the view exactly.
     void setDesignResolution(Size size) { designResolution_ = size; }
+    std::optional<Size> designResolution() const { return designResolution_; }
     /// The design resolution or, until there is one, the size of the view.
     Size visibleSize() const;
 
