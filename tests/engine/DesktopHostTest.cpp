@@ -11,6 +11,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/WheelListener.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/Margins.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -274,6 +276,25 @@ void pushClick(Vec2 point) {
 
 MATCHER_P2(IsNear, point, tolerance, "") {
     return distance(arg, point) <= tolerance;
+}
+
+TEST(FittedFrame, IsCentredAndAsLargeAsFitsInWholePixels) {
+    const struct {
+        Size surface;
+        Size shape;
+        Rect frame;
+    } cases[] = {
+        {{1000, 700}, {480, 800}, {290, 0, 420, 700}},
+        {{420, 900}, {480, 800}, {0, 100, 420, 700}},
+        {{320, 534}, {480, 800}, {0, 0, 320, 533}},
+        {{1921, 1080}, {480, 800}, {636, 0, 648, 1080}},
+        {{960, 1600}, {480, 800}, {0, 0, 960, 1600}},
+        {{800, 600}, {}, {0, 0, 800, 600}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(fittedFrame(each.surface, each.shape), each.frame)
+            << each.surface.width << " x " << each.surface.height;
+    }
 }
 
 TEST_P(FramedWorld, KeepsItsShapeInTheMiddleWithItsOwnColoursAround) {
