@@ -153,6 +153,7 @@ Size Window::drawableSize() const {
 
 void Window::fitFrames(Size shape) {
     surface_ = drawableSize();
+    pointerSurface_ = pointerArea();
     frame_ = fittedFrame(surface_, shape);
     gpu_->placeFrames(frame_, surface_);
 }
@@ -166,9 +167,8 @@ Size Window::pointerArea() const {
 
 Rect Window::pointerFrame() const {
     if (surface_.width <= 0 || surface_.height <= 0) return {};
-    const Size window = pointerArea();
-    const float across = window.width / surface_.width;
-    const float down = window.height / surface_.height;
+    const float across = pointerSurface_.width / surface_.width;
+    const float down = pointerSurface_.height / surface_.height;
     return {frame_.minX() * across, (surface_.height - frame_.maxY()) * down,
             frame_.size.width * across, frame_.size.height * down};
 }

@@ -42,7 +42,8 @@ public:
     void fitFrames(Size shape);
     /// In the units of pointer positions, which on a dense display are larger than pixels.
     Size pointerArea() const;
-    /// Where frames are placed, in the same units from the window's top left.
+    /// Where frames are placed, in the same units from the window's top left, as the window was
+    /// when they were fitted.
     Rect pointerFrame() const;
 
     Renderer& renderer() { return *renderer_; }
@@ -67,6 +68,8 @@ private:
     /// In pixels: the whole window, and the frame within it from its lower left.
     Size surface_;
     Rect frame_;
+    /// The whole window in pointer units.
+    Size pointerSurface_;
 };
 
 }  // namespace engine
