@@ -233,8 +233,8 @@ private:
         sprite->setPosition(240, 600);
         scene.addChild(sprite, 1);
 
-        const Image knob = Image::filled(160, 80, kKnob);
-        auto* const texture = Texture::create({160, 80}, [knob] { return knob; });
+        auto* const texture =
+            Texture::create({160, 80}, [] { return Image::filled(160, 80, kKnob); });
         Button* const button = Button::create({SpriteFrame::whole(texture)});
         button->setPosition(240, 200);
         button->setOnClick([this] { ++clicks; });
