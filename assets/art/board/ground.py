@@ -11,7 +11,7 @@ from art.board.paint import CELL, MIDDLE
 from kit import palette
 
 # Opaque, so that nothing of the land behind the board shows through the cells.
-CELL_COLOURS = {1: (58, 63, 118, 255), 2: (76, 84, 150, 255)}
+CELL_COLOURS = {1: (52, 56, 110, 255), 2: (70, 77, 142, 255)}
 BORDER = 17  # Its outline ends 2 px earlier, so that the fading edge fits the picture.
 CORNER_RADIUS = 18  # Of the border's inner edge; any more would bare the square cell under it.
 

@@ -7,7 +7,7 @@ from kit.palette import GOLD, WHITE, darker, lighter
 
 # By layers, from one. The first is pale and the rest deep, so that even in grey one layer is told
 # from two; beads in the corners, which no piece covers, count the layers from two on.
-JELLIES = "#c8f4ff", "#e8549f", "#2fa58c", "#e07a2a", "#7a4fc8"
+JELLIES = "#c8f4ff", "#f06aae", "#3cc2a0", "#f08c3c", "#9670e0"
 WIND = "#cdeeff"
 
 
@@ -15,7 +15,7 @@ def jelly(layers):
     tint = JELLIES[layers - 1]
     if layers == 1:
         slab = solid(tile(5, 18), tint, line(tile(9, 15), WHITE, 4, 0.7), 2)
-        return faded(slab, 0.86) + gloss(22, 17, 9, 3.5, -30)
+        return faded(slab, 0.92) + gloss(22, 17, 9, 3.5, -30)
     # A second slab shows on top of the first as a pale rim inside the edge.
     slab = solid(tile(5, 18), tint, line(tile(11, 13), lighter(tint, 0.6), 5), 2)
     places = (18, 18), (110, 110), (110, 18), (18, 110)

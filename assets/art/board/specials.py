@@ -15,7 +15,7 @@ TIMER_PLACE = 93, 93  # The board puts a timer's number here.
 def stripes(tint):
     """Two bands, edged in a shade of the tint, leave most of the fruit in its own colour."""
     bands = "M0 47H128M0 81H128"
-    return line(bands, darker(tint, 0.35), 15) + line(bands, WHITE, 8)
+    return line(bands, darker(tint, 0.35), 14) + line(bands, WHITE, 6)
 
 
 def arrowheads(ink=INK):

@@ -9,8 +9,8 @@ SIGNS_AND_DIGITS = "+,-./" + DIGITS
 
 def floating(colour):
     """Rises over pieces of every colour and over bursts of light: white-topped, nearly black edge."""
-    return Style(palette.WHITE, palette.lighter(colour, 0.3), palette.mix(colour, "#1c0818", 0.8),
-                 0.2, 0.1)
+    return Style(palette.WHITE, palette.lighter(colour, 0.35), palette.mix(colour, "#1c0818", 0.8),
+                 0.15, 0.07)
 
 
 # File: cell width, cell height, style and, where labels set one, kerning.
