@@ -8,7 +8,7 @@ SIGNS_AND_DIGITS = "+,-./" + DIGITS
 
 
 def floating(colour):
-    """Rises over pieces of every colour and over bursts of light: white-topped, nearly black edge."""
+    """Rises over pieces of every colour and over flashes: white-topped, nearly black-edged."""
     return Style(palette.WHITE, palette.lighter(colour, 0.35), palette.mix(colour, "#1c0818", 0.8),
                  0.15, 0.07)
 
