@@ -10,7 +10,8 @@ from PIL import Image, ImageColor
 from art.board.paint import CELL, MIDDLE
 from kit import palette
 
-CELL_COLOURS = {1: (46, 50, 104, 222), 2: (64, 71, 134, 222)}
+# Opaque, so that nothing of the land behind the board shows through the cells.
+CELL_COLOURS = {1: (52, 56, 110, 255), 2: (70, 77, 142, 255)}
 BORDER = 17  # Its outline ends 2 px earlier, so that the fading edge fits the picture.
 CORNER_RADIUS = 18  # Of the border's inner edge; any more would bare the square cell under it.
 

@@ -5,18 +5,21 @@ from art.board.paint import (around, box, circle, clipped, cord, drop, edge_colo
                              flat, gloss, glow, line, moved, scallop, solid, spiral, tile)
 from kit.palette import GOLD, WHITE, darker, lighter
 
-JELLIES = "#bff3ff", "#ff9fd4", "#b8f59a", "#ffc98a", "#d9b8ff"  # By layers, from one.
+# By layers, from one. The first is pale and the rest deep, so that even in grey one layer is told
+# from two; beads in the corners, which no piece covers, count the layers from two on.
+JELLIES = "#c8f4ff", "#f06aae", "#3cc2a0", "#f08c3c", "#9670e0"
 WIND = "#cdeeff"
 
 
 def jelly(layers):
-    """Beads in the corners, which no piece covers, count the layers from two on."""
     tint = JELLIES[layers - 1]
-    slab = solid(tile(5, 18), tint, line(tile(9, 15), WHITE, 4, 0.7), 2)
     if layers == 1:
-        return faded(slab, 0.86) + gloss(22, 17, 9, 3.5, -30)
-    places = (17, 17), (111, 111), (111, 17), (17, 111)
-    beads = "".join(flat(circle(x, y, 8), darker(tint, 0.62), 2.5, WHITE)
+        slab = solid(tile(5, 18), tint, line(tile(9, 15), WHITE, 4, 0.7), 2)
+        return faded(slab, 0.92) + gloss(22, 17, 9, 3.5, -30)
+    # A second slab shows on top of the first as a pale rim inside the edge.
+    slab = solid(tile(5, 18), tint, line(tile(11, 13), lighter(tint, 0.6), 5), 2)
+    places = (18, 18), (110, 110), (110, 18), (18, 110)
+    beads = "".join(flat(circle(x, y, 10), WHITE, 2.5, darker(tint, 0.5))
                     for x, y in places[:layers])
     rim = cord(tile(7, 16), GOLD, 6, 2) if layers == 5 else ""
     return slab + rim + beads

@@ -13,9 +13,9 @@ TIMER_PLACE = 93, 93  # The board puts a timer's number here.
 
 
 def stripes(tint):
-    """Edged in a shade of the tint, so that they show on pale fruit too."""
-    bands = "M0 42H128M0 66H128M0 90H128"
-    return line(bands, darker(tint, 0.3), 14) + line(bands, WHITE, 10)
+    """Two bands, edged in a shade of the tint, leave most of the fruit in its own colour."""
+    bands = "M0 47H128M0 81H128"
+    return line(bands, darker(tint, 0.35), 14) + line(bands, WHITE, 6)
 
 
 def arrowheads(ink=INK):

@@ -30,7 +30,8 @@ def _beam(movie, colour, level=False):
     turn, length = [90 if level else 0], 2 * BEAM_REACH
     for tint, width in ((colour, 1.25), (WHITE, 0.5)):
         scale = (width / 2, 1), (width, length), (0.05, length)
-        movie.show("beam", (0, 28), scale, tint=tint, turn=turn, hold=0.6)
+        # A flash that soon starts to fade, so that the scores rise out of it.
+        movie.show("beam", (0, 28), scale, tint=tint, turn=turn, hold=0.35)
     for reach in (BEAM_REACH, -BEAM_REACH, BEAM_REACH / 2, -BEAM_REACH / 2):
         path = (0, 0), ((reach, 0) if level else (0, reach))
         movie.show("twinkle", (0, 22), (1.5, 0.8), path=path, turn=(0, 180), hold=0.6)

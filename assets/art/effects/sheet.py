@@ -32,8 +32,9 @@ def rays():
 
 
 def beam():
-    """Upright, and fading towards its sides and ends."""
-    return "".join(fill(oval(64, 64, width, 63), WHITE, 0.2) for width in range(16, 64, 4))
+    """Upright, and fading towards its sides and ends. Even its core lets a fifth of what lies
+    under it show, so that the scores of the cells it clears can be read through it."""
+    return "".join(fill(oval(64, 64, width, 63), WHITE, 0.125) for width in range(16, 64, 4))
 
 
 def juice(outline):

@@ -1,10 +1,17 @@
 """The digit strips of number labels. The code that shows one fixes its cell and its kerning."""
 
 from kit import lettering, palette
-from kit.lettering import GOLDEN, PLAIN
+from kit.lettering import GOLDEN, PLAIN, Style
 
 DIGITS = "0123456789:"
 SIGNS_AND_DIGITS = "+,-./" + DIGITS
+
+
+def floating(colour):
+    """Rises over pieces of every colour and over flashes: white-topped, nearly black-edged."""
+    return Style(palette.WHITE, palette.lighter(colour, 0.35), palette.mix(colour, "#1c0818", 0.8),
+                 0.15, 0.07)
+
 
 # File: cell width, cell height, style and, where labels set one, kerning.
 STRIPS = {
@@ -38,7 +45,7 @@ STRIPS = {
     "pic_stage_map/stage_map_number_big": (21, 24, PLAIN),
     "pic_stage_map/stage_map_number_text": (18, 18, PLAIN),
     "pic_stage_map/stage_map_number_little": (20, 20, PLAIN),
-    **{f"pic_number/number_score{index}": (22, 30, lettering.tinted(colour), -2)
+    **{f"pic_number/number_score{index}": (22, 30, floating(colour), -2)
        for index, colour in enumerate(palette.PIECES)},
 }
 

@@ -24,8 +24,8 @@ def _meadow(land):
                   ("poplar", 440, 425, 0.7),
                   ("cottage", 110, 430, 0.85), ("poplar", 210, 440, 0.6))
             + hill(500, 520, 490, "#a8e468")
-            + row(land, ("fence", 330, 560, 1), ("blossom", 45, 650, 1.5),
-                  ("poplar", 600, 650, 1.5)))
+            # Nothing low in the middle, where only a hole in the board would show it, cut off.
+            + row(land, ("blossom", 45, 650, 1.5), ("poplar", 600, 650, 1.5)))
 
 
 def _beach(land):
