@@ -5,10 +5,10 @@ import random
 from art.world.geography import WIDTH
 from kit import layout
 
-ABOVE_BORDER = 80  # The lowest row, so that the door below the land stays in sight,
+ABOVE_BORDER = 90  # The lowest row, so that the door below the land stays in sight,
 OVERLAP = 70  # and how far the highest reaches into the next land, which hides the seam.
-ROW_STEP = 58
-PUFFS_A_ROW = 3  # In each half, which reaches a little past the middle.
+ROW_STEP = 70
+PUFFS_A_ROW = 2  # In each half, which reaches a little past the middle.
 HALF_REACH = WIDTH / 2 + 50
 LIFT_FRAMES = 110
 
@@ -20,7 +20,7 @@ def _rows(region, dice):
         shift = (row % 2) * 0.5
         for column in range(PUFFS_A_ROW):
             x = (column + shift) * HALF_REACH / PUFFS_A_ROW + dice.uniform(-18, 18)
-            puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.05, 1.3)))
+            puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.25, 1.45)))
     # A higher puff stands behind a lower one, as the clouds seem to come towards the viewer.
     return sorted(puffs, key=lambda puff: -puff[1])
 
