@@ -13,7 +13,7 @@ SCREEN = (480, 800)
 SHARPNESS = 1.5
 # The game places the lands in this picture's own pixels, and scales it to the screen's width. So
 # wide, the screen shows every land whole wherever the picture rests, and it still scrolls a little.
-MAP = (540, 960)
+MAP = (540, 950)
 # The road passes under the lands' buttons, counted from the bottom, and on to the palace.
 ROAD = ((90, -40), (182, 163), (358, 375), (128, 516), (335, 611), (153, 758), (330, 800),
         (445, 810))
