@@ -17,9 +17,9 @@ def _rows(region, dice):
     """(x from the side, y up the land, scale) of every puff of a half, from the back to the front."""
     puffs = []
     for row, y in enumerate(range(ABOVE_BORDER, region.land.height + OVERLAP, ROW_STEP)):
-        shift = (row % 2) * 0.5
+        shift = (row % 2) * 0.5 + dice.uniform(-0.15, 0.15)
         for column in range(PUFFS_A_ROW):
-            x = (column + shift) * HALF_REACH / PUFFS_A_ROW + dice.uniform(-18, 18)
+            x = (column + shift) * HALF_REACH / PUFFS_A_ROW + dice.uniform(-30, 30)
             puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.25, 1.45)))
     # A higher puff stands behind a lower one, as the clouds seem to come towards the viewer.
     return sorted(puffs, key=lambda puff: -puff[1])
