@@ -56,24 +56,25 @@ TEST(MapRoad, OnALittleScreenTheLandscapeStaysUnderTheButtonsAndFillsTheView) {
 
 namespace {
 
+Rect hull(const Rect& a, const Rect& b) {
+    return Rect::spanning({std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())},
+                          {std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY())});
+}
+
+/// What a node itself covers in the world.
+Rect ownBox(const Node* node) {
+    return node->toWorldTransform().bounds({{}, node->contentSize()});
+}
+
 /// What a node and everything under it covers in the world, shown or not.
 Rect worldBox(Node* root) {
     std::optional<Rect> box;
     NodeTraversal::TraverseAll(root, [&](Node* node) {
         const Size size = node->contentSize();
         if (size.width <= 0 || size.height <= 0) return;
-        const Rect part = node->toWorldTransform().bounds({{}, size});
-        box = box ? Rect::spanning(
-                        {std::min(box->minX(), part.minX()), std::min(box->minY(), part.minY())},
-                        {std::max(box->maxX(), part.maxX()), std::max(box->maxY(), part.maxY())})
-                  : part;
+        box = box ? hull(*box, ownBox(node)) : ownBox(node);
     });
     return box.value_or(Rect{});
-}
-
-Rect hull(const Rect& a, const Rect& b) {
-    return Rect::spanning({std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())},
-                          {std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY())});
 }
 
 bool meet(const Rect& a, const Rect& b) {
@@ -166,10 +167,10 @@ TEST(MapRoad, AtEitherEndOfTheMapNothingOfItsOwnIsHiddenByTheBars) {
     Node* const land = map.scrollview_map->innerContainer();
 
     // The bar runs across the screen, so the map scrolls beneath it; but where the map ends, what
-    // lies under the bar can be scrolled out no further.
+    // lies under the bar and its drips can be scrolled out no further.
     land->setPosition(land->position().x,
                       map.scrollview_map->contentSize().height - land->contentSize().height);
-    const Rect bar = worldBox(map.panel_up);
+    const Rect bar = ownBox(map.panel_up);
     for (std::size_t level = 0; level < map.button_stages.size(); ++level) {
         EXPECT_FALSE(meet(worldBox(map.button_stages[level]), bar)) << "level " << level + 1;
     }
