@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +82,12 @@ Rect worldBox(Node* root) {
 bool meet(const Rect& a, const Rect& b) {
     const Rect both = a.intersection(b);
     return both.size.width > 0 && both.size.height > 0;
+}
+
+/// Whether two pixels differ by more than the rounding of a blend.
+bool apart(Color a, Color b) {
+    constexpr int kRounding = 16;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kRounding;
 }
 
 struct Fixture {
@@ -188,5 +196,42 @@ TEST(MapRoad, AtEitherEndOfTheMapNothingOfItsOwnIsHiddenByTheBars) {
     ASSERT_EQ(signs.size(), 1u);
     for (const auto& [name, box] : fixtures) {
         EXPECT_FALSE(meet(signs[0], box)) << name;
+    }
+}
+
+TEST(MapRoad, CloudsHideEachLockedLandWholeUpToTheTopOfTheMap) {
+    GameSession game({.drawing = true});
+    LayerStageMap& map = showMap(game);
+    ASSERT_FALSE(g->pub_stage->pub_groups[1].ib_opened);
+    Node* const land = map.scrollview_map->innerContainer();
+    const Node* const cloud = game.find("node_cloud");
+    const float view = map.scrollview_map->contentSize().height;
+    const float topEnd = view - land->contentSize().height;
+    // From the lowest edge of the second land's first button to the top of the map.
+    const float lowest =
+        map.button_stages[g->pub_stage->pub_groups[1].pub_level_first - 1]->boundingBox().minY();
+
+    for (float bottom = lowest; bottom - view < -topEnd; bottom += view / 2) {
+        SCOPED_TRACE(bottom);
+        land->setPosition(land->position().x, std::max(-bottom, topEnd));
+        const Image seen = game.capture();
+        std::vector<Node*> hidden;
+        for (Node* child : land->children()) {
+            if (child != cloud && child->isVisible()) hidden.push_back(child);
+        }
+        for (Node* child : hidden) child->setVisible(false);
+        const Image cloudsAlone = game.capture();
+        for (Node* child : hidden) child->setVisible(true);
+
+        // Only the rows of the screen above the land's lowest button need be covered.
+        const float lowestOnScreen = land->toWorld({0, lowest}).y;
+        const int rows = seen.height - static_cast<int>(std::ceil(std::max(0.f, lowestOnScreen)));
+        int showing = 0;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                showing += apart(seen.at(x, y), cloudsAlone.at(x, y));
+            }
+        }
+        EXPECT_EQ(showing, 0);
     }
 }

@@ -8,8 +8,8 @@ from kit import layout
 ABOVE_BORDER = 90  # The lowest row, so that the door below the land stays in sight,
 OVERLAP = 70  # and how far the highest reaches into the next land, which hides the seam.
 ROW_STEP = 70
-PUFFS_A_ROW = 2  # In each half, which reaches a little past the middle.
-HALF_REACH = WIDTH / 2 + 50
+PUFFS_A_ROW = 3  # In each half, from the side to a little past the middle.
+PUFF_STEP = (WIDTH / 2 + 10) / (PUFFS_A_ROW - 1)
 LIFT_FRAMES = 110
 
 
@@ -17,10 +17,10 @@ def _rows(region, dice):
     """(x from the side, y up the land, scale) of every puff of a half, from the back to the front."""
     puffs = []
     for row, y in enumerate(range(ABOVE_BORDER, region.land.height + OVERLAP, ROW_STEP)):
-        shift = (row % 2) * 0.5 + dice.uniform(-0.15, 0.15)
+        shift = dice.uniform(0, 0.3)
         for column in range(PUFFS_A_ROW):
-            x = (column + shift) * HALF_REACH / PUFFS_A_ROW + dice.uniform(-30, 30)
-            puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.25, 1.45)))
+            x = (column + shift) * PUFF_STEP + dice.uniform(-20, 20)
+            puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.2, 1.4)))
     # A higher puff stands behind a lower one, as the clouds seem to come towards the viewer.
     return sorted(puffs, key=lambda puff: -puff[1])
 
