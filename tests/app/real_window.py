@@ -67,7 +67,7 @@ def play():
     press("Play on the home screen", "orange", 125, 355, 675)
     press("Collect in the sign-in", "green", 150, 330, 628)
     press("Take it in the VIP gift", "green", 150, 330, 595)
-    press("the first level on the map", "pink", 230, 250, 650)
+    press("the first level on the map", "pink", 293, 313, 650)
     press("Play in the level's dialog", "green", 205, 400, 555)
 
     wait_for("the lesson's swap", lambda: shows("red", (211, 462)) and shows("blue", (205, 520)))
@@ -76,7 +76,7 @@ def play():
     wait_for("the end of the lesson", lambda: shows("blue", (417, 757)))
 
     press("Map in the pause dialog", "pink", 82, 218, 528, meanwhile=escape)
-    wait_for("the map", lambda: shows("pink", (230, 650), (250, 650)))
+    wait_for("the map", lambda: shows("pink", (293, 650), (313, 650)))
     press("Quit in the quit window", "pink", 85, 215, 523, meanwhile=escape)
 
 

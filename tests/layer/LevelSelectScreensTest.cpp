@@ -104,17 +104,45 @@ TEST_F(LevelSelectScreens, MapLeadsThroughAGroupsGridIntoALevel) {
 TEST_F(LevelSelectScreens, MapCentresTheNewestGroupAndScrollsWithinItsPicture) {
     openLevelsUpTo(51);
     push<LayerF3Group>();
-    EXPECT_THAT(placesOf("f3_group3.png"), ElementsAre(Vec2(128, 400)));
+    const engine::Texture* const picture =
+        engine::Texture::load("pic_background/f3_group_back.jpg");
+    const float scale = 480 / picture->size().width;
+    const float lowest = 800 - picture->size().height * scale;
+    ASSERT_LT(lowest, 0) << "the picture scrolls";
+    const auto placeAt = [&](float y) { return Vec2(std::round(128 * scale), std::round(y)); };
+    EXPECT_THAT(placesOf("f3_group3.png"),
+                ElementsAre(placeAt(516 * scale + std::clamp(400 - 516 * scale, lowest, 0.f))));
     EXPECT_EQ(placesOf("f3_group_lock.png").size(), 1u) << "the last group has no padlock";
 
-    game.drag({128, 400}, {128, 440});
-    game.run(0.6);
-    EXPECT_THAT(placesOf("f3_group3.png"), ElementsAre(Vec2(128, 440)));
     game.drag({128, 700}, {128, 100}, 600);
-    EXPECT_NEAR(placesOf("f3_group3.png").at(0).y, 516 - 200, 1);
+    EXPECT_THAT(placesOf("f3_group3.png"), ElementsAre(placeAt(516 * scale + lowest)));
+    game.drag({128, 400}, {128, 420});
+    game.run(0.6);
+    EXPECT_THAT(placesOf("f3_group3.png"), ElementsAre(placeAt(516 * scale + lowest + 20)));
 
     game.key(engine::Key::Back);
     EXPECT_FALSE(game.find<LayerF3Group>());
+}
+
+TEST_F(LevelSelectScreens, MapShowsEveryGroupWholeWhereverItRests) {
+    openLevelsUpTo(101);
+    push<LayerF3Group>();
+    for (const float drag : {600, -600}) {
+        SCOPED_TRACE(drag);
+        game.drag({240, 400 - drag / 2}, {240, 400 + drag / 2}, 600);
+        game.run(0.6);
+        int groups = 0;
+        NodeTraversal::TraverseAll(&game.scene(), [&](Node* node) {
+            if (!dynamic_cast<engine::MenuItem*>(node)) return;
+            ++groups;
+            const engine::Rect box = node->toWorldTransform().bounds({{}, node->contentSize()});
+            EXPECT_GE(box.minX(), 0) << groups;
+            EXPECT_GE(box.minY(), 0) << groups;
+            EXPECT_LE(box.maxX(), 480) << groups;
+            EXPECT_LE(box.maxY(), 800) << groups;
+        });
+        EXPECT_EQ(groups, 5);
+    }
 }
 
 TEST_F(LevelSelectScreens, MapHasRoomForSixGroupsAndThreeKindsOfDigits) {

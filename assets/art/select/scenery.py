@@ -11,15 +11,18 @@ from kit.palette import BERRY, CARAMEL, CREAM, WHITE, darker, lighter
 
 SCREEN = (480, 800)
 SHARPNESS = 1.5
-MAP = (480, 1000)  # The game places the lands in this picture's own pixels.
-# The road passes under the lands' buttons, counted from the bottom, and on to the horizon.
-ROAD = ((90, -40), (182, 163), (358, 375), (128, 516), (335, 611), (153, 758), (298, 868))
+# The game places the lands in this picture's own pixels, and scales it to the screen's width. So
+# wide, the screen shows every land whole wherever the picture rests, and it still scrolls a little.
+MAP = (540, 950)
+# The road passes under the lands' buttons, counted from the bottom, and on to the palace.
+ROAD = ((90, -40), (182, 163), (358, 375), (128, 516), (335, 611), (153, 758), (330, 800),
+        (445, 810))
 # Where each land's ground ends, from the bottom.
 LAND_TOPS = (270, 440, 565, 690, 880)
 MAP_PROPS = (("🌳", 84, 400, 110), ("🍎", 44, 350, 50), ("🌷", 44, 40, 160), ("🌳", 64, 46, 236),
-             ("🌴", 84, 70, 360), ("🐚", 36, 160, 330), ("🍭", 60, 436, 510), ("🍬", 38, 26, 470),
-             ("🍩", 52, 52, 640), ("🍪", 38, 446, 660), ("🌲", 70, 420, 790), ("⛄", 58, 340, 770),
-             ("🌲", 56, 36, 830), ("🏰", 110, 298, 915))
+             ("🌴", 84, 70, 360), ("🐚", 36, 160, 330), ("🍭", 60, 490, 520), ("🍬", 38, 26, 470),
+             ("🍩", 52, 52, 640), ("🍪", 38, 480, 650), ("🌲", 70, 490, 740), ("⛄", 58, 340, 770),
+             ("🌲", 56, 36, 830), ("🌴", 70, 500, 300), ("🍓", 40, 495, 185), ("🏰", 110, 445, 835))
 
 
 def _cloud(x, y, scale):
@@ -84,7 +87,7 @@ def group_map():
     """The five lands one behind the other, joined by a road."""
     width, height = MAP
     body = graded(box(0, 0, width, 200), LANDS[-1].sky, LANDS[-1].horizon)
-    body += halo(disc(298, 100, 130), WHITE) + _cloud(80, 56, 1.3) + _cloud(424, 44, 1)
+    body += halo(disc(445, 120, 130), WHITE) + _cloud(80, 56, 1.3) + _cloud(270, 34, 1)
     for index, (land, top) in reversed(list(enumerate(zip(LANDS, LAND_TOPS)))):
         body += _hill(width, height, height - top, 40 if index % 2 else -40, land.hills)
     return composed(drawing.svg(*MAP, body + _road()),

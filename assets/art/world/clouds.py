@@ -1,27 +1,42 @@
 """The clouds that lie over a land until its door opens."""
 
+import random
+
 from art.world.geography import WIDTH
 from kit import layout
 
-# From the back to the front: how far from the side, how far up the land, and the scale.
-BANK = ((20, 420, 1.05), (90, 290, 1.3), (255, 235, 1.15), (20, 180, 1.2), (175, 150, 1.2),
-        (290, 105, 0.95), (50, 85, 0.9))
-STRAY_STEP = 330
+ABOVE_BORDER = 90  # The lowest row, so that the door below the land stays in sight,
+OVERLAP = 70  # and how far the highest reaches into the next land, which hides the seam.
+ROW_STEP = 70
+PUFFS_A_ROW = 3  # In each half, from the side to a little past the middle.
+PUFF_STEP = (WIDTH / 2 + 10) / (PUFFS_A_ROW - 1)
 LIFT_FRAMES = 110
 
 
+def _rows(region, dice):
+    """(x from the side, y up the land, scale) of every puff of a half, from the back to the front."""
+    puffs = []
+    for row, y in enumerate(range(ABOVE_BORDER, region.land.height + OVERLAP, ROW_STEP)):
+        shift = dice.uniform(0, 0.3)
+        for column in range(PUFFS_A_ROW):
+            x = (column + shift) * PUFF_STEP + dice.uniform(-20, 20)
+            puffs.append((x, y + dice.uniform(-10, 10), dice.uniform(1.2, 1.4)))
+    # A higher puff stands behind a lower one, as the clouds seem to come towards the viewer.
+    return sorted(puffs, key=lambda puff: -puff[1])
+
+
 def cover(name, region, puff):
-    """A bank at the land's start and strays along its sides. `puff` makes one cloud."""
-    def side(which, origin, inward, rise):
-        strays = [(10, y + 5 * rise, 0.95)
-                  for y in range(700, region.end - region.base - 350, STRAY_STEP)]
-        puffs = [puff(scale, mirror=inward < 0, at=(origin + inward * x, y + rise))
-                 for x, y, scale in (*strays, *BANK)]
+    """A bank of clouds over the whole land, in two halves that part. `puff` makes one cloud."""
+    dice = random.Random(region.base)
+
+    def side(which, origin, inward):
+        puffs = [puff(scale, mirror=inward < 0, at=(origin + inward * x, y))
+                 for x, y, scale in _rows(region, dice)]
         drifting = layout.node(f"{name}_{which}", children=puffs)
         return layout.node(f"cloud_{which}", children=[drifting])
 
     return layout.node(name, at=(0, region.base),
-                       children=[side("right", WIDTH, -1, 28), side("left", 0, 1, 0)])
+                       children=[side("right", WIDTH, -1), side("left", 0, 1)])
 
 
 def drift(timeline, name):

@@ -51,7 +51,10 @@ class Land:
     name: str
     height: int
     colours: Colours
-    route: tuple  # The road's course after it has entered the land.
+    # The road's course after it has entered the land. Where it carries levels it keeps between
+    # x 222 and 418: the buttons at the screen's sides, and their light, stand over the rest of the
+    # width, and the map scrolls beneath them.
+    route: tuple
     props: dict
     places: tuple
     woods: tuple  # The tall props that are scattered wherever there is room,
