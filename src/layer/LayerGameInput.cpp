@@ -11,7 +11,7 @@ namespace {
 constexpr float kDragCells = 0.1f;
 
 /// How far apart two points of the world lie on the view, in its pixels. The world is stretched to
-/// fit the view.
+/// fit the view, or the box that the view gives it.
 float distance_in_view(Vec2 from, Vec2 to) {
     const Size world = director().visibleSize();
     const Size view = director().view() ? director().view()->frameSize() : world;
@@ -55,8 +55,13 @@ bool LayerGame::lesson_lets_touch_through() {
 
 void LayerGame::onTouchMoved(const Touch& touch) {
     if (!ib_touch_pending) return;
+    const float cell = panel_game->cell_height;
     const float moved = distance_in_view(touch.startLocation, touch.location) / g->pub_scale_w480;
-    if (moved >= kDragCells * panel_game->cell_height) finish_touch(touch);
+    // On a view over twice the world's size that alone would pass the touch on before the board
+    // can tell which way it points, and the swap would be lost.
+    const bool pointed =
+        distance(touch.startLocation, touch.location) >= PanelGame::kShortestDrag * cell;
+    if (moved >= kDragCells * cell && pointed) finish_touch(touch);
 }
 
 void LayerGame::onTouchEnded(const Touch& touch) {

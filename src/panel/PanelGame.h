@@ -38,6 +38,8 @@ public:
 
     /// The side of every piece's picture, in pixels.
     static constexpr float kArtSize = 128;
+    /// As a part of a cell: a finger that travels less has only tapped.
+    static constexpr float kShortestDrag = 0.05f;
 
     /// Builds the manager's current level into the layer. The nodes belong to the layer.
     explicit PanelGame(LayerGame* layer);

@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// As a part of a cell: a finger that travels less has only tapped.
-constexpr float kShortestDrag = 0.05f;
-
 constexpr float kSwapSeconds = 0.18f;
 constexpr float kRejectedSwapSeconds = 0.5f;
 /// From the swap to the first clear step.

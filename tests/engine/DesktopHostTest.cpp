@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,10 +158,10 @@ protected:
             EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
             SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), int(size.width), int(size.height));
         }
-        // Once a frame has been fitted to the window's new size.
+        // Once frames have been fitted to the window's new size, and its margins taken anew.
         scene->schedule("play", 0, [this, scene, size](float) {
             const auto& window = static_cast<const Window&>(*director().view());
-            if (window.pointerArea() != size || ++framesAtSize_ < 2) return;
+            if (window.pointerArea() != size || ++framesAtSize_ < 5) return;
             scene->unschedule("play");
             play_();
         });
@@ -262,10 +263,17 @@ private:
     int framesAtSize_ = 0;
 };
 
-void pushMouse(Uint32 type, Vec2 point) {
+/// A motion says whether the left button is held, as the last press or release left it, unless
+/// `held` says otherwise.
+void pushMouse(Uint32 type, Vec2 point, std::optional<bool> held = std::nullopt) {
+    static bool pressed = false;
     const int x = int(point.x);
     const int y = int(point.y);
-    if (type == SDL_MOUSEMOTION) return push({.motion = {.type = type, .x = x, .y = y}});
+    if (type == SDL_MOUSEMOTION) {
+        const Uint32 state = held.value_or(pressed) ? SDL_BUTTON_LMASK : 0;
+        return push({.motion = {.type = type, .state = state, .x = x, .y = y}});
+    }
+    pressed = type == SDL_MOUSEBUTTONDOWN;
     push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
 }
 
@@ -357,6 +365,10 @@ TEST_P(FramedWorld, TouchesWhatIsDrawnUnderThePointerAndNothingInTheMargins) {
                   pushMouse(SDL_MOUSEBUTTONDOWN, onMeadow);
                   pushMouse(SDL_MOUSEMOTION, inMargin);
                   pushMouse(SDL_MOUSEBUTTONUP, inMargin);
+                  // A release that another window took leaves no touch behind.
+                  pushMouse(SDL_MOUSEBUTTONDOWN, onMeadow);
+                  pushMouse(SDL_MOUSEMOTION, onMeadow, /*held=*/false);
+                  pushMouse(SDL_MOUSEBUTTONUP, onMeadow);
                   // The wheel turns what is under the pointer, and in the margins nothing.
                   for (const Vec2 point : {inMargin, onMeadow}) {
                       pushMouse(SDL_MOUSEMOTION, point);
@@ -368,7 +380,8 @@ TEST_P(FramedWorld, TouchesWhatIsDrawnUnderThePointerAndNothingInTheMargins) {
 
     EXPECT_EQ(clicks, 1);
     constexpr float kPixel = 2.5f;
-    EXPECT_THAT(began, testing::ElementsAre(IsNear(Vec2(240, 450), kPixel)));
+    EXPECT_THAT(began, testing::ElementsAre(IsNear(Vec2(240, 450), kPixel),
+                                            IsNear(Vec2(240, 450), kPixel)));
     EXPECT_THAT(ended, testing::ElementsAre(IsNear(wide ? Vec2(0, 450) : Vec2(240, 800), kPixel)));
     EXPECT_THAT(turned, testing::ElementsAre(IsNear(Vec2(240, 450), kPixel)));
 }

@@ -114,6 +114,28 @@ TEST_F(OnAFineScreen, ATouchIsMeasuredInThePixelsOfTheView) {
     EXPECT_FALSE(layer().ib_touch_pending);
 }
 
+/// A view with three times the world's pixels, as a large screen gives.
+class OnAVeryFineScreen : public LevelScene {
+protected:
+    OnAVeryFineScreen() : LevelScene({.size = {1440, 2400}}) {
+        engine::director().setDesignResolution({480, 800});
+        g->of_init_app_data();
+    }
+};
+
+TEST_F(OnAVeryFineScreen, ASlowDragStillSwaps) {
+    play(withMoves(10));
+    const Vec2 start = session.locationOf({0, 3});
+    const float cell = session.view().cell_height;
+    session.press(start);
+    for (float moved = 0; moved < 0.6f * cell; moved += 0.01f * cell) {
+        session.moveTo(start - Vec2(moved, 0));
+    }
+    session.release(start - Vec2(0.6f * cell, 0));
+    session.run(2);
+    EXPECT_EQ(g->pub_moves_left, 9);
+}
+
 TEST_F(LevelScene, ThePauseHoldsTheClockAndTheBoardUntilItIsResumed) {
     play(withSeconds(60));
     const int seconds = g->pub_time_left;

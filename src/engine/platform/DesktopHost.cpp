@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -94,6 +95,10 @@ private:
                 return handleButton(event.button);
             case SDL_MOUSEMOTION:
                 pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                // The button was let go where the window could not see it.
+                if (!(event.motion.state & SDL_BUTTON_LMASK) && touching_.contains(kMouseTouch)) {
+                    return cancelTouches();
+                }
                 return moveTouch(kMouseTouch, pointer_);
             case SDL_MOUSEWHEEL:
                 if (const auto place = worldAt(pointer_)) {
@@ -125,14 +130,18 @@ private:
         // A touchpad's fingers move the mouse; they do not point at the window.
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
         const int id = static_cast<int>(event.fingerId);
-        const Size window = window_.pointerArea();
-        const Vec2 point(event.x * window.width, event.y * window.height);
+        const Vec2 point = window_.pointerAt(event.x, event.y);
         if (event.type == SDL_FINGERDOWN) return beginTouch(id, point);
         if (event.type == SDL_FINGERMOTION) return moveTouch(id, point);
         endTouch(id, point);
     }
 
     // A touch starts only on the frame, and a touch that leaves it stays at its edge.
+
+    void cancelTouches() {
+        touching_.clear();
+        events().cancelTouches();
+    }
 
     void beginTouch(int id, Vec2 point) {
         const auto place = worldAt(point);
@@ -177,6 +186,9 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 return setMinimized(false);
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Another window may take the release of a press that began here.
+                return cancelTouches();
             default:
                 return;
         }
@@ -185,8 +197,7 @@ private:
     void setMinimized(bool minimized) {
         if (std::exchange(minimized_, minimized) == minimized) return;
         if (minimized) {
-            touching_.clear();
-            events().cancelTouches();
+            cancelTouches();
             application_.onBackground();
         } else {
             application_.onForeground();

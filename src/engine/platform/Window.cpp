@@ -21,6 +21,7 @@ namespace {
 
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.9f;
+constexpr int kFramesBetweenMargins = 3;
 
 void setHints(const WindowOptions& options) {
     if (options.offscreen) {
@@ -175,9 +176,17 @@ Rect Window::pointerFrame() const {
 
 void Window::fillMargins() {
     if (frame_ == Rect({}, surface_)) return;
-    const auto quads =
-        marginsAround(frame_, surface_, [this](const Rect& box) { return gpu_->readPixels(box); });
-    gpu_->paintSurface(quads);
+    // Reading the frame back makes the processor wait for the graphics card, so the colours are
+    // taken twenty times a second, which keeps up with a scene that fades.
+    const bool moved = !(marginsFrame_ == frame_) || !(marginsSurface_ == surface_);
+    if (moved || ++framesSinceMargins_ >= kFramesBetweenMargins) {
+        margins_ = marginsAround(frame_, surface_,
+                                 [this](const Rect& box) { return gpu_->readPixels(box); });
+        marginsFrame_ = frame_;
+        marginsSurface_ = surface_;
+        framesSinceMargins_ = 0;
+    }
+    gpu_->paintSurface(margins_);
 }
 
 Image Window::readPixels() const {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/Quad.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/View.h"
 
@@ -45,6 +47,11 @@ public:
     /// Where frames are placed, in the same units from the window's top left, as the window was
     /// when they were fitted.
     Rect pointerFrame() const;
+    /// A point given as shares of the window's width and height from its top left, in the same
+    /// units and of the same window.
+    Vec2 pointerAt(float across, float down) const {
+        return {across * pointerSurface_.width, down * pointerSurface_.height};
+    }
 
     Renderer& renderer() { return *renderer_; }
     /// Fills what the frame leaves of the window. Presenting does it too.
@@ -70,6 +77,11 @@ private:
     Rect frame_;
     /// The whole window in pointer units.
     Size pointerSurface_;
+    /// What fills the margins, taken anew from the frame now and then, and where it was taken.
+    std::vector<Quad> margins_;
+    Rect marginsFrame_;
+    Size marginsSurface_;
+    int framesSinceMargins_ = 0;
 };
 
 }  // namespace engine
