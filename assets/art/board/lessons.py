@@ -4,6 +4,8 @@ A level names a guided lesson as the file "lesson/NAME.png", and one that is onl
 as the frame "lesson_NAME.png".
 """
 
+import math
+
 from PIL import ImageDraw, ImageFont
 
 from art.board import bug, fixtures, layers, obstacles, specials, tutorial
@@ -11,16 +13,24 @@ from art.board.paint import line, moved, picture, solid, tile
 from art.ui import props
 from art.ui.boosters import BOOSTERS
 from kit import drawing
-from kit.palette import CARAMEL, INK
+from kit.palette import CARAMEL, INK, WHITE
 
 WIDTH, HEIGHT = 440, 146
-ICON = 66
 TEXT_SIZE = 28
-TEXT_MIDDLE = 108
+LINE = 37
+GAP = 6
+TALLEST_ICON = 100
+
+# The game centres a shown lesson's page at 1 / 2.2 of the board's width from the board's left, which
+# is 21 px left of the screen's middle. So the lesson's picture lays a wider card over the page's,
+# from the same left edge, and centres itself on the screen.
+SCREEN_MIDDLE, BOARD_LEFT, BOARD_WIDTH, PAGE_SCALE = 240, 10, 460, 0.75
+SHOWN_SHIFT = (SCREEN_MIDDLE - BOARD_LEFT - BOARD_WIDTH / 2.2) / PAGE_SCALE
+TRIM_OUT = 12  # How far the card's trim reaches past its edge.
 
 # In a strip, "a/b" draws b over a.
 GUIDED = {
-    "swap": ("f0 f0 f1 swap f0/glove", "Drag a fruit onto its neighbour\nto line up three of a kind."),
+    "swap": ("swap_rows", "Drag the fruit down to line up three!"),
     "line": ("f1 f1 f1 f1 gives col1", "Match four for a striped fruit.\nIt clears a whole line!"),
     "bomb": ("corner gives bomb0", "Match an L or a T for a bomb.\nIt goes off twice!"),
     "same": ("five gives same", "Match five for a rainbow sweet.\nSwap it to clear a colour!"),
@@ -32,7 +42,7 @@ GUIDED = {
     "same_same": ("same swap same", "Swap two rainbow sweets\nto sweep the whole board!"),
     "wheel": ("wheel swap f2", "Swap the wheel with a fruit\nand it rolls off that way."),
     "hammer_booster": ("hammer_booster gives cell/jelly1/f0", "Tap the hammer below, then\nthe piece you want to smash."),
-    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then any\ntwo fruits. No match is needed!"),
+    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then any\ntwo fruits. No match needed!"),
     "reset_booster": ("reset_booster gives f3 f0 f4", "No good move? Tap the booster\nbelow to shuffle the fruit."),
     "cross_booster": ("cross_booster gives row0 col0", "Tap the booster below, then a cell\nto clear its row and column."),
     "same_booster": ("same_booster gives f4 f4 f4", "Tap the wand below, then a fruit\nto clear all of its colour."),
@@ -71,6 +81,11 @@ SIGNS = {
     "gives": line("M30 64H96M72 40L96 64L72 88", CARAMEL, 15),
     "swap": line("M18 64H110M40 42L18 64L40 86M88 42L110 64L88 86", CARAMEL, 13),
 }
+UP_AND_DOWN = "M64 26V102M45 45L64 26L83 45M45 83L64 102L83 83"
+
+# The first lesson's cells, as the board lights them: the red fruit above swaps with the blue one.
+SWAP_BEFORE = (" 0 ", "010")
+SWAP_AFTER = (" 1 ", "000")
 
 
 def _grid(fruit, places):
@@ -83,11 +98,37 @@ def _grid(fruit, places):
     return image
 
 
+def _cells(icons, rows):
+    """Fruit in rows, from the top, each a string of colours with blanks for empty cells."""
+    side = icons["f0"].width
+    image = drawing.blank(len(rows[0]) * side, len(rows) * side)
+    for row, colours in enumerate(rows):
+        for column, colour in enumerate(colours):
+            if colour != " ":
+                image.alpha_composite(icons[f"f{colour}"], (column * side, row * side))
+    return image
+
+
+def _swap_rows(icons):
+    """Two rows of fruit before the swap, with its arrow and the hand that drags, and after it."""
+    side = icons["f0"].width
+    before = _cells(icons, SWAP_BEFORE)
+    arrow = picture(line(UP_AND_DOWN, WHITE, 30) + line(UP_AND_DOWN, CARAMEL, 15))
+    before = drawing.placed(before, arrow, 1.5 * side, side)
+    glove = picture(tutorial.glove(), *tutorial.GLOVE, 0.95)
+    before.alpha_composite(glove, (round(1.75 * side), round(0.5 * side)))
+    after = _cells(icons, SWAP_AFTER)
+    image = drawing.blank(before.width + side + after.width, before.height)
+    image.alpha_composite(before)
+    image.alpha_composite(icons["gives"], (before.width, (image.height - side) // 2))
+    image.alpha_composite(after, (before.width + side, 0))
+    return image
+
+
 def _icons():
     drawings = specials.drawings() | obstacles.drawings() | layers.drawings() | SIGNS
     drawings |= {"cell": solid(tile(4, 16), "#6a5a9a"), "cake": obstacles.cake(3),
-                 "pie": obstacles.whole_pie(), "bug": moved(bug.head() + bug.eyes(), 64, 74, 1.6),
-                 "glove": moved(tutorial.glove(), 88, 88, 0.62, -35)}
+                 "pie": obstacles.whole_pie(), "bug": moved(bug.head() + bug.eyes(), 64, 74, 1.6)}
     wanted = {name for strip, _ in (GUIDED | SHOWN).values()
               for name in strip.replace("/", " ").split()}
     icons = {name: picture(drawings[name]) for name in wanted & drawings.keys()}
@@ -100,33 +141,51 @@ def _icons():
     icons["clock"] = props.draw(props.clock(), 128)
     icons["corner"] = _grid(icons["f0"], [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)])
     icons["five"] = _grid(icons["f2"], [(column, 0) for column in range(5)])
+    icons["swap_rows"] = _swap_rows(icons)
     return icons
 
 
-def _icon(icons, names):
+def _icon(icons, names, height):
     first, *others = (icons[name] for name in names.split("/"))
     image = drawing.stacked(first, *others)
-    return drawing.fitted(image, min(ICON * image.width // image.height, 4 * ICON), ICON)
+    return drawing.fitted(image, min(height * image.width // image.height, 4 * height), height)
 
 
 def lesson(icons, strip, text):
+    """The strip is as tall as the lines of text leave room for: two rows of fruit beside one line."""
+    lines = text.count("\n") + 1
+    height = min(HEIGHT - lines * LINE - GAP, TALLEST_ICON)
     page = drawing.blank(WIDTH, HEIGHT)
-    row = [_icon(icons, names) for names in strip.split()]
+    row = [_icon(icons, names, height) for names in strip.split()]
     x = (WIDTH - sum(icon.width for icon in row)) // 2
     for icon in row:
-        page.alpha_composite(icon, (x, 2))
+        page.alpha_composite(icon, (x, 2 + (height - icon.height) // 2))
         x += icon.width
 
     font = ImageFont.truetype(str(drawing.TEXT_FONT), TEXT_SIZE)
     if max(map(font.getlength, text.splitlines())) > WIDTH:
         raise ValueError(f"too long for the page: {text!r}")
-    ImageDraw.Draw(page).text((WIDTH / 2, TEXT_MIDDLE), text, INK, font, "mm", 2, "center")
+    middle = HEIGHT - lines * LINE / 2 - 1
+    ImageDraw.Draw(page).text((WIDTH / 2, middle), text, INK, font, "mm", 2, "center")
     return page
+
+
+def shown(icons, strip, text):
+    """A lesson on a card of its own, which covers the page and is centred on the screen."""
+    left, top, width, _ = tutorial.CARD
+    wide = width + 2 * SHOWN_SHIFT
+    middle_x, middle_y = (side / 2 for side in tutorial.PAGE)
+    size = (2 * math.ceil(left + wide + TRIM_OUT - middle_x),
+            2 * math.ceil(middle_y - top + TRIM_OUT / 2))
+    offset = (size[0] / 2 - middle_x, size[1] / 2 - middle_y)
+    card = f'<g transform="translate({offset[0]} {offset[1]})">{tutorial.card(left, wide)}</g>'
+    return drawing.placed(picture(card, *size), lesson(icons, strip, text),
+                          size[0] / 2 + SHOWN_SHIFT, size[1] / 2)
 
 
 def build(package):
     icons = _icons()
     for name, content in GUIDED.items():
         package.picture(f"lesson/{name}.png", lesson(icons, *content))
-    package.sheet("tex/lesson_tex", {f"lesson_{name}.png": lesson(icons, *content)
+    package.sheet("tex/lesson_tex", {f"lesson_{name}.png": shown(icons, *content)
                                      for name, content in SHOWN.items()})
