@@ -67,7 +67,7 @@ def star_gift():
         ui.icon("gift_purple", 160, at=(0, 160), loop=ui.sway()),
         ui.well((490, 124)),
         progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
-        ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
+        ui.text("Earn more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)
     stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
              for size, at in ((116, (-124, 116)), (116, (124, 116)), (160, (0, 146)))]
