@@ -24,9 +24,10 @@ TALLEST_ICON = 100
 # The game centres a shown lesson's page at 1 / 2.2 of the board's width from the board's left, which
 # is 21 px left of the screen's middle. So the lesson's picture lays a wider card over the page's,
 # from the same left edge, and centres itself on the screen.
-SCREEN_MIDDLE, BOARD_LEFT, BOARD_WIDTH, PAGE_SCALE = 240, 10, 460, 0.75
-SHOWN_SHIFT = (SCREEN_MIDDLE - BOARD_LEFT - BOARD_WIDTH / 2.2) / PAGE_SCALE
-TRIM_OUT = 12  # How far the card's trim reaches past its edge.
+SCREEN_MIDDLE, BOARD_LEFT, BOARD_WIDTH = 240, 10, 460
+SHOWN_SHIFT = (SCREEN_MIDDLE - BOARD_LEFT - BOARD_WIDTH / 2.2) / tutorial.PAGE_SCALE
+TRIM_OUT = 12  # How far the fruit on the card's corner reaches past its right edge.
+OUTLINE = 6  # And how far the card's outline reaches above and below it, with a pixel to spare.
 
 # In a strip, "a/b" draws b over a.
 GUIDED = {
@@ -152,7 +153,7 @@ def _icon(icons, names, height):
 
 
 def lesson(icons, strip, text):
-    """The strip is as tall as the lines of text leave room for: two rows of fruit beside one line."""
+    """The strip is as tall as the lines of text leave room for: two rows of fruit above one line."""
     lines = text.count("\n") + 1
     height = min(HEIGHT - lines * LINE - GAP, TALLEST_ICON)
     page = drawing.blank(WIDTH, HEIGHT)
@@ -170,13 +171,20 @@ def lesson(icons, strip, text):
     return page
 
 
+def guided(icons, strip, text):
+    """A lesson as far left of the picture's middle as the card is of the page's."""
+    image = drawing.blank(WIDTH + round(-2 * tutorial.CARD_SHIFT), HEIGHT)
+    image.alpha_composite(lesson(icons, strip, text))
+    return image
+
+
 def shown(icons, strip, text):
     """A lesson on a card of its own, which covers the page and is centred on the screen."""
-    left, top, width, _ = tutorial.CARD
-    wide = width + 2 * SHOWN_SHIFT
+    left, top, _, _ = tutorial.CARD
     middle_x, middle_y = (side / 2 for side in tutorial.PAGE)
+    wide = 2 * (middle_x + SHOWN_SHIFT - left)
     size = (2 * math.ceil(left + wide + TRIM_OUT - middle_x),
-            2 * math.ceil(middle_y - top + TRIM_OUT / 2))
+            2 * math.ceil(middle_y - top + OUTLINE))
     offset = (size[0] / 2 - middle_x, size[1] / 2 - middle_y)
     card = f'<g transform="translate({offset[0]} {offset[1]})">{tutorial.card(left, wide)}</g>'
     return drawing.placed(picture(card, *size), lesson(icons, strip, text),
@@ -186,6 +194,6 @@ def shown(icons, strip, text):
 def build(package):
     icons = _icons()
     for name, content in GUIDED.items():
-        package.picture(f"lesson/{name}.png", lesson(icons, *content))
+        package.picture(f"lesson/{name}.png", guided(icons, *content))
     package.sheet("tex/lesson_tex", {f"lesson_{name}.png": shown(icons, *content)
                                      for name, content in SHOWN.items()})

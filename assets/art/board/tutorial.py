@@ -5,8 +5,11 @@ from art.board.paint import box, fill, flat, gloss, line, moved, picture, solid
 from kit.palette import BISCUIT, CARAMEL, CREAM, INK, WHITE
 
 PAGE = 554, 212  # The board centres the lesson's picture on (277, 106).
-CARD = 22, 15, 510, 182  # Left, top, width and height on the page.
-TRIM_REACH = 26  # How far the fruit on the card's corners stand out of their middles.
+PAGE_SCALE = 0.75
+# The game sets a guided lesson's page 240 px from the board's left edge, which lies 10 px from the
+# screen's: so the card is drawn that far left of the page's middle, to be centred on the screen.
+CARD_SHIFT = -10 / PAGE_SCALE
+CARD = PAGE[0] / 2 - 255 + CARD_SHIFT, 15, 510, 182  # Left, top, width and height on the page.
 
 # The hand bobs 10 px below a booster's button, whose middle is 42 px above the screen's bottom.
 HAND_HEIGHT = 32
@@ -19,13 +22,13 @@ def card(left=CARD[0], width=CARD[2]):
     frame = (solid(box(left, top, width, height, 34), CARAMEL)
              + flat(box(left + 11, top + 10, width - 22, height - 20, 25), CREAM, 1.5))
     stitches = line(box(left + 18, top + 17, width - 36, height - 34, 19), BISCUIT, 2.5)
-    trim = (moved(fruit(0), left + 14, top + 22, 0.4, -20)
+    trim = (moved(fruit(0), left + 16, top + 22, 0.4, -20)
             + moved(fruit(2), left + width - 14, top + height - 20, 0.38, 10))
     return frame + stitches + trim
 
 
 def page():
-    """Leaves 460 x 150 px free in its middle."""
+    """The card leaves room for a lesson 440 x 146 px, centred on its middle."""
     return picture(card(), *PAGE)
 
 
