@@ -87,7 +87,7 @@ def thanks():
     return ui.frame("Thank you!", 700, [
         ui.rays(290, at=(0, 146)),
         ui.icon("gift_pink", 170, at=(0, 150), loop=ui.sway()),
-        ui.text("Here is a present for playing.", box=(470, 46), at=(0, 18)),
+        ui.text("Here's a little present for playing!", box=(470, 46), at=(0, 18)),
         ui.well((490, 140), [ui.row([ui.reward(name, 1, 78) for name in BOOSTERS], 92, at=(0, 12))],
                 at=(0, -94)),
         ui.button("button_get_it", "Open it!", size=(320, 100), at=(0, -240)),
