@@ -46,9 +46,9 @@ def purchase():
 def shortfall():
     missing = ui.plate((220, 64), [ui.icon("coin", 72, at=(-90, 0)),
                                    ui.label("0", 40, "Text_1_0_0_0_0_0", at=(16, 2))], at=(0, -60))
-    return ui.frame("More coins?", 560, [
+    return ui.frame("Need more coins?", 560, [
         ui.icon("coins_bag", 130, at=(0, 100), loop=ui.sway()),
-        ui.text("You are short of", box=(460, 44), at=(0, 4)),
+        ui.text("You still need", box=(460, 44), at=(0, 4)),
         missing,
         ui.button("Button_20", "Get coins", size=(320, 96), at=(0, -164)),
     ], colour="pink")

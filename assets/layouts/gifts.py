@@ -15,9 +15,9 @@ CHEAP = {"coin": 50, "heart": 10}
 WINDOWS = (
     ("sale", "Grand Gift", "pink", "coins_chest", "A little of everything, for coming so far!", SALE),
     ("vip", "VIP Gift", "purple", "crown", "Plus 30 coins on your next six sign-ins.", VIP),
-    ("prop", "Booster Gift", "blue", "gift_blue", "These will help you to three stars!", PROP),
+    ("prop", "Booster Gift", "blue", "gift_blue", "A boost on your way to three stars!", PROP),
     ("play", "Play on!", "pink", "hearts_three", "Out of lives? Have some more on us.", PLAY),
-    ("resurgence", "Comeback Gift", "purple", "gift_green", "A hand for your next try!", RESURGENCE),
+    ("resurgence", "Comeback Gift", "purple", "gift_green", "A helping hand for your next try!", RESURGENCE),
     ("cheap", "Welcome Gift", "blue", "gift_pink", "Something sweet to get you started.", CHEAP),
 )
 

@@ -50,7 +50,7 @@ def matching():
         ui.text("Swap two neighbours to line up three or more of a kind.", 28, box=(460, 76),
                 at=(0, -100)),
         ui.icon("star", 62, at=(-196, -200)),
-        ui.text("Meet the goals before your moves or your time run out.", 26, box=(370, 76),
+        ui.text("Reach the goals before you run out of moves or time.", 26, box=(370, 76),
                 at=(36, -200)),
     ]
 
@@ -64,10 +64,10 @@ def specials():
     corner = ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))
     combination = [piece("row0", 74, at=(-188, 2)), ui.icon("exchange", 44, at=(-102, 2)),
                    piece("bomb3", 78, at=(-14, 2)),
-                   words("Mix Them", "Swap two specials for a bigger bang.", 206, (132, 0))]
+                   words("Combine Them", "Swap two specials for a bigger bang.", 206, (132, 0))]
     return "Make Specials", cards([
         recipe(0, [(x - 1.5, 0) for x in range(4)], "row0", "Stripes", "Clears a row or a column."),
-        recipe(3, corner, "bomb3", "Bomb", "Blasts all that is around it."),
+        recipe(3, corner, "bomb3", "Bomb", "Blasts everything around it."),
         recipe(4, [(x - 2, 0) for x in range(5)], "same", "Rainbow", "Clears one whole colour."),
         combination,
     ])

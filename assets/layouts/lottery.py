@@ -87,7 +87,7 @@ def paid_button():
     return button | {"size": (BUTTON[0], BUTTON[1] + strip), "children": [
         ui.group("", button["children"], at=(0, strip)),
         ui.plate((100, 40), at=COUNTER),
-        ui.text("One free every 2 hours", 22, box=(220, 30), at=(236, 26)),
+        ui.text("Free spin every 2 hours", 22, box=(220, 30), at=(236, 26)),
     ]}
 
 

@@ -42,7 +42,7 @@ def bonus_notice():
         ui.heading("VIP Bonus", 44, at=(0, 72)),
         ui.icon("coins_pile", 96, at=(-66, 0)),
         ui.label(f"+{VIP_BONUS}", 60, colour=palette.GOLD, at=(50, -4)),
-        ui.text("Bonuses to come", 30, box=(250, 42), at=(-44, -92)),
+        ui.text("Bonuses left", 30, box=(250, 42), at=(-44, -92)),
         ui.plate((76, 50), [ui.label("0", 34, "Text_1_0", at=(0, 2))], at=(126, -92)),
     ], "gold")
 

@@ -67,7 +67,7 @@ def star_gift():
         ui.icon("gift_purple", 160, at=(0, 160), loop=ui.sway()),
         ui.well((490, 124)),
         progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
-        ui.text("Win more stars to open it.", 26, box=(250, 68), at=(0, -238)),
+        ui.text("Earn more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)
     stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
              for size, at in ((116, (-124, 116)), (116, (124, 116)), (160, (0, 146)))]
@@ -87,7 +87,7 @@ def thanks():
     return ui.frame("Thank you!", 700, [
         ui.rays(290, at=(0, 146)),
         ui.icon("gift_pink", 170, at=(0, 150), loop=ui.sway()),
-        ui.text("Here is a present for playing.", box=(470, 46), at=(0, 18)),
+        ui.text("Here's a little present for playing!", box=(470, 46), at=(0, 18)),
         ui.well((490, 140), [ui.row([ui.reward(name, 1, 78) for name in BOOSTERS], 92, at=(0, 12))],
                 at=(0, -94)),
         ui.button("button_get_it", "Open it!", size=(320, 100), at=(0, -240)),

@@ -22,12 +22,12 @@ LIFE_PACKS = (
 # Name, picture and goods. On a little screen these stand in for the packs of coins, so each holds
 # enough for the dearest booster.
 DEALS = (
-    ("Smashing Week", "gift_pink", {"coin": 100, "hammer": 3}),
-    ("Swapping Week", "gift_blue", {"coin": 100, "exchange": 3}),
-    ("Hearty Week", "hearts_three", {"coin": 120, "heart": 10}),
-    ("Booming Week", "gift_green", {"coin": 80, "reset": 2, "cross": 2}),
-    ("Magic Week", "gift_purple", {"coin": 80, "heart": 5, "same": 2}),
-    ("Golden Week", "coins_chest", {"coin": 300}),
+    ("Hammer Time", "gift_pink", {"coin": 100, "hammer": 3}),
+    ("Switcheroo", "gift_blue", {"coin": 100, "exchange": 3}),
+    ("Hearts Galore", "hearts_three", {"coin": 120, "heart": 10}),
+    ("Shake It Up", "gift_green", {"coin": 80, "reset": 2, "cross": 2}),
+    ("Magic Touch", "gift_purple", {"coin": 80, "heart": 5, "same": 2}),
+    ("Pot of Gold", "coins_chest", {"coin": 300}),
 )
 
 RECORD_NAMES = {"coin": "coins", "heart": "lives"}

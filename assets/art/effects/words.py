@@ -15,7 +15,7 @@ ARCH = 2400  # A word's ends hang down as on a circle of this diameter.
 LEAVING, END = 58, 72
 
 PRAISES = {
-    "excited": ("Exciting!", GREEN),
+    "excited": ("Great!", GREEN),
     "incredible": ("Incredible!", ORANGE),
     "amaze": ("Amazing!", BLUE),
     "sweet": ("Sweet!", BERRY),

@@ -37,7 +37,7 @@ def select_panel():
         (pieces.ribbon(PURPLE, "Level", 50, -76), middle, title + 10),
         (drawing.lettering("Your goals", 34, BERRY, width=0), middle, 294),
         (pieces.well(490, 156), middle, 400),
-        (drawing.lettering("Take boosters along", 34, BERRY, width=0), middle, 696),
+        (drawing.lettering("Pick your boosters", 34, BERRY, width=0), middle, 696),
         (pieces.well(490, 196), middle, 828),
         *[(saucer, 157 + 113 * index, _down(291)) for index in range(4)],
         (text("The first of each is on us!", 28), middle, 960))
