@@ -52,11 +52,11 @@ DamagedPackage::~DamagedPackage() {
     engine::files::setAssetsDir(original_);
 }
 
-bool DamagedPackage::wasRead() const {
+bool DamagedPackage::wasReadSinceMade(const std::string& path) {
     // The access time of a file, or of a link that is followed, moves on at its first reading
     // after it was made, also under "relatime".
     struct stat status {};
-    if (lstat(damaged_.c_str(), &status) != 0) return false;
+    if (lstat(path.c_str(), &status) != 0) return false;
     const auto nanoseconds = [](const timespec& time) {
         return static_cast<long long>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
     };

@@ -25,7 +25,10 @@ public:
     DamagedPackage& operator=(const DamagedPackage&) = delete;
 
     /// Whether the game has read the halved file, or looked for the missing one.
-    bool wasRead() const;
+    bool wasRead() const { return wasReadSinceMade(damaged_); }
+
+    /// Whether a file, or a link that leads nowhere, has been read since it was made.
+    static bool wasReadSinceMade(const std::string& path);
 
 private:
     TempDir folder_;

@@ -1,5 +1,6 @@
 #include "breakage/Trial.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "harness/Profile.h"
 #include "model/progress/CandyManager.h"
 #include "tour/Stops.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,25 +42,49 @@ void reachLevel(const std::string& saves, int level) {
     profile::reach(std::clamp(level, 1, levels));
 }
 
-/// Goes to the screens of the tour one after another, until one of them reads the file. A screen
-/// that cannot be reached, for want of a button or of the file itself, is passed over.
-void visitStops(const DamagedPackage& package, std::FILE* out) {
-    for (const Stop& stop : stops()) {
-        try {
-            Tolerant<Journey> game;
-            stop.reach(game);
-            game.draw();
-            game.step();
-        } catch (const std::exception& error) {
-            std::fprintf(out, "%s: not reached: %s\n", stop.name.c_str(), error.what());
-        }
-        if (package.wasRead()) {
-            std::fprintf(out, "%s: read there\n", stop.name.c_str());
-            return;
+/// Goes to a screen of the tour as a new player, and draws it. False when the damage keeps the
+/// player from getting there, for want of a button or of the file itself, which is no failure.
+bool reach(const Stop& stop, std::FILE* out) {
+    try {
+        Tolerant<Journey> game;
+        stop.reach(game);
+        game.draw();
+        game.step();
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(out, "%s: not reached: %s\n", stop.name.c_str(), error.what());
+        return false;
+    }
+}
+
+const Stop* stopNamed(const std::string& name) {
+    const auto found = std::ranges::find(stops(), name, &Stop::name);
+    return found == stops().end() ? nullptr : &*found;
+}
+
+/// The files that have been read since they were copied, or since this was last asked.
+class Readings {
+public:
+    explicit Readings(const std::string& package) : package_(package) {
+        for (const auto& entry : fs::recursive_directory_iterator(package)) {
+            if (entry.is_regular_file()) unread_.push_back(entry.path());
         }
     }
-    std::fprintf(out, "read on none of the %zu screens of the tour\n", stops().size());
-}
+
+    std::vector<std::string> takeNew() {
+        std::vector<std::string> read;
+        std::erase_if(unread_, [&](const fs::path& path) {
+            if (!DamagedPackage::wasReadSinceMade(path.string())) return false;
+            read.push_back(path.lexically_relative(package_).string());
+            return true;
+        });
+        return read;
+    }
+
+private:
+    fs::path package_;
+    std::vector<fs::path> unread_;
+};
 
 }  // namespace
 
@@ -85,8 +112,9 @@ int runTrial(const Trial& trial, std::FILE* out) {
             }
             for (const std::string& line : visit.diary()) std::fprintf(out, "%s\n", line.c_str());
         }
-        if (trial.everywhere && stuck.empty() && !package.wasRead()) {
-            visitStops(package, out);
+        if (const Stop* const stop = stopNamed(trial.stop);
+            stop && stuck.empty() && !package.wasRead() && reach(*stop, out)) {
+            std::fprintf(out, "%s: reached\n", stop->name.c_str());
         }
         read = package.wasRead();
     }
@@ -99,4 +127,27 @@ int runTrial(const Trial& trial, std::FILE* out) {
                  read ? "yes" : "no");
     if (!stuck.empty()) std::fprintf(out, "stuck %s\n", stuck.c_str());
     return stuck.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runSurvey(int level, std::FILE* out) {
+    const TempDir saves;
+    reachLevel(saves.path(), level);
+    const TempDir copy;
+    fs::copy(engine::files::assetsDir(), copy.path(), fs::copy_options::recursive);
+    const std::string original = engine::files::assetsDir();
+    engine::files::setAssetsDir(copy.path());
+    Readings readings(copy.path());
+    {
+        Visit visit(saves.path());
+        visit.run(level);
+    }
+    readings.takeNew();
+    for (const Stop& stop : stops()) {
+        reach(stop, stderr);
+        for (const std::string& file : readings.takeNew()) {
+            std::fprintf(out, "%s\t%s\n", file.c_str(), stop.name.c_str());
+        }
+    }
+    engine::files::setAssetsDir(original);
+    return EXIT_SUCCESS;
 }

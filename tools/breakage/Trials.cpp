@@ -77,7 +77,10 @@ pid_t start(Run& run, const std::string& program) {
     std::vector<const char*> arguments = {
         program.c_str(),          "--one",   run.trial.file.c_str(), "--damage",
         nameOf(run.trial.damage), "--level", level.c_str()};
-    if (run.trial.everywhere) arguments.push_back("--everywhere");
+    if (!run.trial.stop.empty()) {
+        arguments.push_back("--stop");
+        arguments.push_back(run.trial.stop.c_str());
+    }
     arguments.push_back(nullptr);
     const pid_t process = fork();
     if (process == 0) {
@@ -151,6 +154,28 @@ void printLogEnd(const std::string& path) {
     std::printf("%s\n", log.substr(from).c_str());
 }
 
+/// Where on the tour each file that the level does not read is first read.
+std::map<std::string, std::string> survey(const TrialsOptions& options, const std::string& program,
+                                          const std::string& logs) {
+    const std::string level = std::to_string(options.level);
+    const std::string command =
+        "'" + program + "' --survey --level " + level + " 2>'" + logs + "survey.log'";
+    std::map<std::string, std::string> screens;
+    std::FILE* const lines = popen(command.c_str(), "r");
+    if (!lines) throw std::runtime_error("cannot survey the tour");
+    char line[1024];
+    while (std::fgets(line, sizeof line, lines)) {
+        const std::string_view text(line);
+        const size_t tab = text.find('\t');
+        if (tab == std::string_view::npos || !text.ends_with('\n')) continue;
+        screens[std::string(text.substr(0, tab))] =
+            std::string(text.substr(tab + 1, text.size() - tab - 2));
+    }
+    if (pclose(lines) != 0) throw std::runtime_error("the survey of the tour failed");
+    std::printf("the tour reads %zu files that the level does not\n", screens.size());
+    return screens;
+}
+
 }  // namespace
 
 bool runTrials(const TrialsOptions& options, const std::string& program) {
@@ -160,12 +185,14 @@ bool runTrials(const TrialsOptions& options, const std::string& program) {
     const std::string logs = options.logs.empty() ? temporary.path() : options.logs + "/";
     if (!options.logs.empty()) fs::create_directories(options.logs);
 
+    std::map<std::string, std::string> screens;
+    if (options.everywhere) screens = survey(options, program, logs);
     std::vector<Run> runs;
     for (const Damage damage : {Damage::missing, Damage::halved}) {
         for (const std::string& file : files) {
             std::string log = file;
             std::ranges::replace(log, '/', '_');
-            runs.push_back({.trial = {file, damage, options.level, options.everywhere},
+            runs.push_back({.trial = {file, damage, options.level, screens[file]},
                             .log = logs + log + "." + nameOf(damage) + ".log"});
         }
     }

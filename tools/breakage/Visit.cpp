@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/AppDelegate.h"
-#include "engine/base/Assets.h"
 #include "engine/ui/MenuItem.h"
 #include "layer/LayerMenu.h"
 #include "layer/LayerStageMap.h"
@@ -16,7 +15,7 @@ using engine::Vec2;
 
 namespace {
 
-/// Each screen is drawn at this rate: a twentieth of a second is the game's shortest delay.
+/// Every delay of the game is a whole number of these frames, so that none is stretched.
 constexpr int kFramesPerSecond = 20;
 /// Longer than any screen takes to come, with or without its pictures.
 constexpr double kLongestWaitSeconds = 15;
@@ -55,8 +54,9 @@ void Visit::home() {
     const bool shown = runUntil([this] { return shows("button_play"); }, kLongestWaitSeconds);
     LevelSession::run(kSettlingSeconds);
     look();
+    // The player has every booster, so that the level's bar offers each one to use.
     for (const char* name : kBoosters) {
-        g->pub_magic->pub_magics[name].pub_count = kBoostersEach;
+        if (g->pub_magic) g->pub_magic->pub_magics[name].pub_count = kBoostersEach;
     }
     if (shown) {
         tapNamed("button_play");
@@ -161,7 +161,7 @@ void Visit::useBoosters() {
         look();
         used += std::string(used.empty() ? "" : ", ") + name;
     }
-    note("level: boosters used: " + (used.empty() ? "none" : used));
+    note("level: boosters tried: " + (used.empty() ? "none" : used));
 }
 
 void Visit::leave() {
@@ -173,7 +173,7 @@ void Visit::leave() {
         note("level: left by the pause dialog");
     } else {
         show(LayerStageMap::createScene());
-        note("level: no pause dialog; left as it does");
+        note("level: no pause dialog; the map shown in its place");
     }
     if (!runUntil([this] { return find<LayerStageMap>() != nullptr; }, kLongestWaitSeconds)) {
         throw std::runtime_error("the map does not come back");

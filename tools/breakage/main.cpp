@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,8 +22,8 @@ constexpr const char* kUsage =
     "  --jobs N    runs at a time (default: half the processors)\n"
     "  --seconds N a run that takes longer hangs (default: 180)\n"
     "  --level N   the level to play where no level's text names the file (default: 1)\n"
-    "  --everywhere  where that level does not read the file, looks for it on the screens of\n"
-    "              the tour, one after another\n"
+    "  --everywhere  where that level does not read the file, goes on to the first screen of\n"
+    "              the tour that reads it\n"
     "  --logs DIR  keeps each run's log there\n";
 constexpr int kBadUsage = 2;
 
@@ -30,6 +31,8 @@ struct Options {
     TrialsOptions trials;
     /// Set in the process of a single run.
     std::optional<Trial> one;
+    /// Set in the process that surveys the tour.
+    bool survey = false;
 };
 
 std::optional<Options> parse(std::span<char*> arguments) {
@@ -37,6 +40,7 @@ std::optional<Options> parse(std::span<char*> arguments) {
     options.trials.jobs = std::max(1U, std::thread::hardware_concurrency() / 2);
     std::optional<std::string> one;
     Damage damage = Damage::missing;
+    std::string stop;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -44,10 +48,14 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.trials.files.emplace_back(name);
         } else if (name == "--everywhere") {
             options.trials.everywhere = true;
+        } else if (name == "--survey") {
+            options.survey = true;
         } else if (!hasValue) {
             return {};
         } else if (name == "--one") {
             one = arguments[++i];
+        } else if (name == "--stop") {
+            stop = arguments[++i];
         } else if (name == "--damage") {
             if (!parseDamage(arguments[++i], damage)) return {};
         } else if (name == "--logs") {
@@ -62,7 +70,7 @@ std::optional<Options> parse(std::span<char*> arguments) {
             return {};
         }
     }
-    if (one) options.one = Trial{*one, damage, options.trials.level, options.trials.everywhere};
+    if (one) options.one = Trial{*one, damage, options.trials.level, stop};
     return options;
 }
 
@@ -76,7 +84,9 @@ int main(int argc, char** argv) {
     }
     try {
         if (options->one) return runTrial(*options->one, stdout);
-        return runTrials(options->trials, "/proc/self/exe") ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (options->survey) return runSurvey(options->trials.level, stdout);
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+        return runTrials(options->trials, program) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "breakage: %s\n", error.what());
         return EXIT_FAILURE;
