@@ -5,6 +5,7 @@
 #include "engine/base/Assets.h"
 #include "model/progress/CandyManager.h"
 #include "model/progress/SavedValues.h"
+#include "services/AssetText.h"
 #include "services/PF.h"
 
 namespace packs {
@@ -16,7 +17,7 @@ constexpr int kWeekSeconds = 7 * 24 * 60 * 60;
 
 GiftBundle read(const std::string& kind, int index) {
     const std::string name = kind + "_" + PF::tostring(index);
-    const std::string pack = PF::key(PF::read_asset_string(kFile), name);
+    const std::string pack = PF::key(asset_text::read(kFile), name);
     if (pack.empty()) engine::reportAssetError(kFile, "it has no pack " + name);
 
     return {.coins = saved::count(pack, "coins"),

@@ -15,6 +15,7 @@
 #include "layer/LayerGame.h"
 #include "layer/LayerStageMap.h"
 #include "model/progress/CandyManager.h"
+#include "services/AssetText.h"
 #include "services/PF.h"
 #include "services/PUI.h"
 #include "services/bridge/BrixTolva.h"
@@ -59,7 +60,7 @@ constexpr float kDoorFadeSeconds = 1;
 
 /// A record of the positions file, line by line. A line without a comma gives no position.
 std::vector<std::optional<Vec2>> read_positions(std::string_view record) {
-    const std::string text = PF::read_asset_string("pic_stage_map/stage_map_positions");
+    const std::string text = asset_text::read("pic_stage_map/stage_map_positions");
     std::vector<std::optional<Vec2>> positions;
     for (const std::string& line : PF::spilt(PF::key_format(text, record), "\n")) {
         const std::vector<std::string> fields = PF::spilt(line, ",");

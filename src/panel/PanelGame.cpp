@@ -75,6 +75,13 @@ void PanelGame::of_init_back() {
     const float side = g->pub_scale_w480 * kBackSize;
     const Rect start((width - side) / 2, (height - side) / 2 + height - kStartDrop, side, side);
     panel_back = PUI::of_create_sprite_by_rect(layer_game, start, "pic/pic_480_480.png", 1);
+    if (!panel_back) {
+        // Without its picture the board keeps its place and size, and shows the scene behind it.
+        panel_back = sure::or_blank(panel_back, layer_game);
+        panel_back->setContentSize({kBackSize, kBackSize});
+        panel_back->setPosition(start.center());
+        panel_back->setScale(side / kBackSize);
+    }
 
     cell_height = cell_width = kBoardSize / std::max(screen->row_count, screen->column_count);
     board_origin = {(kBackSize - cell_width * screen->column_count) / 2,
@@ -105,7 +112,8 @@ void PanelGame::of_init_back() {
 }
 
 Sprite* PanelGame::of_init_back_create_batch_new(int z) {
-    Sprite* const container = Sprite::createWithFrame("batch_back_128.png");
+    Sprite* container = Sprite::createWithFrame("batch_back_128.png");
+    if (!container) container = engine::make<Sprite>();
     add_at_origin(container, z);
     return container;
 }
@@ -132,7 +140,7 @@ void PanelGame::of_init_symbol_clipper_batch() {
     clipper->setContentSize({screen->column_count * cell_width, screen->row_count * cell_height});
     add_at_origin(clipper, kPieces);
 
-    candy_layer = PUI::of_create_sprite_by_position(clipper, 0, 0, "pic/pic_128.png", 1);
+    candy_layer = sure::picture(clipper, {}, "pic/pic_128.png", 1);
     candy_layer->setAnchor({0, 0});
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Node/NodeTraversal.h"
 #include "engine/render/SpriteSheets.h"
 #include "harness/GameSession.h"
+#include "harness/Profile.h"
 #include "layer/LayerF3Group.h"
 #include "layer/LayerGame.h"
 #include "layer/LayerGroupA.h"
@@ -210,7 +211,7 @@ TEST_F(LevelSelectScreens, GridHasSixteenLevelsToAPageAndOpensAtTheNewest) {
 
 TEST_F(LevelSelectScreens, GridSurvivesAShortListAndALevelWithoutText) {
     stage().pub_points.resize(3);
-    stage().pub_points[0].is_file = "screen/missing";
+    profile::useLevelText(1, "");
     const LogCapture log;
     pushGrid(0, 40);
     EXPECT_TRUE(log.contains("关卡的数量需要>=16"));

@@ -8,6 +8,7 @@
 #include "Common/Data/CsvTableConvertAudio.h"
 #include "Common/Data/CsvTableConvertGeneral.h"
 #include "Common/Data/CsvTableConvertSensitiveWord.h"
+#include "Common/Data/DataReader.h"
 #include "Common/Data/OrvelaneDataDecryption.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -24,6 +25,14 @@ void Decipher(std::string& text) {
     UseConfigurationKey(cipher);
     std::string plain;
     if (cipher.Decrypt(text, plain)) text = std::move(plain);
+}
+
+/// Every row of a table ends with a line end, so a table that is cut off ends without.
+void ReportCutOff(const std::string& path) {
+    std::string text = DataReader::GetString(path);
+    Decipher(text);
+    if (!text.empty() && !text.ends_with('\n'))
+        engine::reportAssetError(path, "cut off in its last row");
 }
 
 void ChooseGeneralRow() {
@@ -63,6 +72,8 @@ void ConfigLoader::Load() {
 CsvTable ConfigLoader::ReadTable(const std::string& path) const {
     if (!engine::files::exists(engine::files::assetPath(path))) {
         engine::reportAssetError(path, "missing");
+    } else {
+        ReportCutOff(path);
     }
     // A table of its own for each file, as an unusable file would leave the last one's records.
     CsvTable table;

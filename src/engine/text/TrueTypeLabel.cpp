@@ -46,12 +46,14 @@ bool TrueTypeLabel::setFontName(std::string font) {
 }
 
 void TrueTypeLabel::layOut() {
+    // Without a font, whose file is missing, the label is an empty gap.
+    if (!face_) return;
     layout_ = TextLayout::of(decodeUtf8(text()), *face_, style_);
     setContentSize(layout_.size);
 }
 
 void TrueTypeLabel::draw(Renderer& renderer, const DrawState& state) {
-    if (state.color.a == 0) return;
+    if (state.color.a == 0 || !face_) return;
     const float outline = style_.outlineWidth;
     if (style_.shadowOffset != Vec2()) {
         drawGlyphs(renderer, state, style_.shadowColor, outline, style_.shadowOffset);

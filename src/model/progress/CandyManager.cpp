@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "model/board/CandyRadio.h"
 #include "model/board/CandyScreen.h"
+#include "services/AssetText.h"
 #include "services/PF.h"
 #include "services/PFJava.h"
 
@@ -17,6 +18,8 @@ CandyManager* const g = new CandyManager;
 CandyManager* const pub_game = g;
 
 namespace {
+
+constexpr const char* kConfigFile = "config/brenn_config";
 
 /// A screen is little when it is below this in both directions.
 constexpr engine::Size kLittleScreenLimit{241, 321};
@@ -74,12 +77,15 @@ void CandyManager::of_init_app_data() {
 void CandyManager::of_init_model(std::string model) {
     is_model = std::move(model);
 
-    const std::string config = PF::read_asset_string("config/brenn_config");
+    const std::string config = asset_text::read(kConfigFile);
+    for (const char* const key : {"ib_use_line_movie", "app_same_bomb_type"}) {
+        asset_text::require_key(kConfigFile, config, key);
+    }
     ib_use_line_movie = PF::key_format(config, "ib_use_line_movie") == "true";
     app_same_bomb_type = read_same_bomb_type(config);
 
     pub_stage = std::make_unique<CandyStage>();
-    pub_stage->of_init(PF::read_asset_string("screen/stages_" + is_model));
+    pub_stage->of_init(asset_text::read("screen/stages_" + is_model));
     pub_stage->of_load_stage();
     pub_stage->of_set_max_stage_index();
     pub_stage->of_refresh_group_info();

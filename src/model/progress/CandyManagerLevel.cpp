@@ -1,19 +1,39 @@
 #include <utility>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "model/board/CandyRadio.h"
 #include "model/board/CandyScreen.h"
 #include "model/board/CandyTarget.h"
 #include "model/progress/CandyManager.h"
 #include "model/progress/SavedValues.h"
+#include "services/AssetText.h"
 #include "services/PF.h"
 
 namespace {
 
 constexpr const char* kLayoutSuffix = "_standard1.tmx";
+/// A layout's root element, and its end.
+constexpr const char* kLayoutStart = "<map";
+constexpr const char* kLayoutEnd = "</map>";
 constexpr size_t kShortestLevel = 20;
 constexpr size_t kShortestLevelOverride = 31;
 constexpr size_t kShortestLayoutOverride = 21;
+
+/// Logs what is wrong with a packaged level text or layout; false when it is cut off, and would
+/// give a board other than its author made. A level need not have a layout.
+bool is_whole(const std::string& path, const std::string& text) {
+    if (!path.ends_with(kLayoutSuffix)) {
+        if (!asset_text::check(path, text)) return false;
+        // One too short is refused anyway; a longer one would be played without a board.
+        if (text.size() >= kShortestLevel) asset_text::require_key(path, text, "screen");
+        return true;
+    }
+    if (text.find(kLayoutStart) == std::string::npos || text.find(kLayoutEnd) != std::string::npos)
+        return true;
+    engine::reportAssetError(path, "cut off before the end of its map");
+    return false;
+}
 
 std::unique_ptr<CandyRadio> read_chances(const std::string& level_text, const char* section) {
     return std::make_unique<CandyRadio>(PF::key(level_text, section));
@@ -77,7 +97,9 @@ std::string CandyManager::of_read_level_file(const std::string& path,
         std::string text = PF::read_string(is_developer_folder, path);
         if (text.size() >= shortest_override) return text;
     }
-    return PF::read_asset_string(path);
+    // A broken one is as none: a level is then refused, and a layout left out.
+    std::string text = PF::read_asset_string(path);
+    return is_whole(path, text) ? text : "";
 }
 
 void CandyManager::of_drop_level() {

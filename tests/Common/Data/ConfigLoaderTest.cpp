@@ -94,7 +94,9 @@ TEST_F(PlainTables, ACutOffTableKeepsItsWholeRowsAndGarbageGivesNone) {
 
     EXPECT_TRUE(TableGeneral::GetInstance()->empty());
     EXPECT_EQ(TableSensitiveWord::GetInstance()->size(), 1u);
+    EXPECT_TRUE(log.contains("sensitive_word.csv: cut off in its last row"));
     EXPECT_TRUE(TableAudio::GetInstance()->empty());
+    EXPECT_FALSE(log.contains("general.csv: cut off") || log.contains("audio.csv: cut off"));
 }
 
 TEST(Parser, OnlyFalseAndZeroAreFalse) {

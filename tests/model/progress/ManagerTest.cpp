@@ -29,11 +29,18 @@ std::string level(const std::string& records = "", const std::string& screen = "
            key("screen", key("map", "111\n111\n111\n111") + screen);
 }
 
+/// The configuration of a game, with the bomb type and line pieces given.
+std::string config(int same_bomb_type = 1, const std::string& line_movie = "false") {
+    return key("app_same_bomb_type", same_bomb_type) + key("ib_use_line_movie", line_movie) +
+           key("game_score_type", 1);
+}
+
 /// A game with a package of its own: four levels, and a door of five stars after the second.
 class Manager : public testing::Test {
 protected:
     Manager() {
         engine::files::setAssetsDir(package.path());
+        pack("config/brenn_config", config());
         pack("screen/stages_001",
              "[stage]true,one\nfalse,two\nfalse,three\nfalse,four[stage]"
              "[group]true,1,2,,,,,5\nfalse,3,4,,,,,99[group]");
@@ -98,8 +105,7 @@ TEST_F(Manager, MusicPlaysOnlyWhileItIsOn) {
 TEST_F(Manager, TheConfigurationReachesEveryBoard) {
     EXPECT_FALSE(g->ib_use_line_movie);
     for (const auto& [written, read] : {std::pair{0, 1}, {2, 2}, {3, 3}, {4, 1}}) {
-        pack("config/brenn_config",
-             key("app_same_bomb_type", written) + key("ib_use_line_movie", " true\r\n"));
+        pack("config/brenn_config", config(written, " true\r\n"));
         g->of_init_model("001");
         g->of_start(0);
         EXPECT_EQ(g->pub_screen->app_same_bomb_type, read);
@@ -166,8 +172,27 @@ TEST_F(Manager, ALevelThatIsNotListedChangesNothingAndOneWithoutTextLeavesNoBoar
                  g->pub_radio_egg_good);
     EXPECT_FALSE(g->of_create_cell_new(kTopRow, 0));
 
+    // Played, it has no board, which is logged.
     pack("two", std::string(20, 'x'));
     EXPECT_EQ(g->of_start(1), 1);
+    EXPECT_EQ(session->takeAssetErrors(), 1);
+}
+
+TEST_F(Manager, ACutOffLevelIsRefusedAndACutOffLayoutIsLeftOut) {
+    const std::string whole = level();
+    pack("two", whole.substr(0, whole.size() - 3));
+    EXPECT_EQ(g->of_start(1), -1);
+    EXPECT_EQ(session->takeAssetErrors(), 1);
+
+    const std::string layout =
+        "<map>\n<layer name=\"jelly\">\n<data encoding=\"csv\">\n1,1,1\n</data>\n</layer>\n</map>";
+    pack("three_standard1.tmx", layout);
+    ASSERT_EQ(g->of_start(2), 1);
+    EXPECT_EQ(g->pub_target->target_jelly, 3);
+    pack("three_standard1.tmx", layout.substr(0, layout.size() - 7));
+    ASSERT_EQ(g->of_start(2), 1);
+    EXPECT_EQ(g->pub_target->target_jelly, 0);
+    EXPECT_EQ(session->takeAssetErrors(), 1);
 }
 
 TEST_F(Manager, TheDeveloperFolderReplacesALevelOrItsLayout) {
