@@ -103,7 +103,9 @@ protected:
             ASSERT_LT(frame, 120) << "the motion never ends";
             session.step();
             forEachNode(root, [&](Node* node) {
-                if (node != dimming) EXPECT_EQ(node->opacity(), opacities.at(node)) << node->name();
+                if (node != dimming) {
+                    EXPECT_EQ(node->opacity(), opacities.at(node)) << node->name();
+                }
             });
             seen.insert(dimming->opacity());
             if (dimming->opacity() > 0 && dimming->isVisible()) {
