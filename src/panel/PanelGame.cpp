@@ -74,10 +74,11 @@ void PanelGame::of_init_back() {
     const auto [width, height] = g->pub_visible_size;
     const float side = g->pub_scale_w480 * kBackSize;
     const Rect start((width - side) / 2, (height - side) / 2 + height - kStartDrop, side, side);
-    panel_back = PUI::of_create_sprite_by_rect(layer_game, start, "pic/pic_480_480.png", 1);
+    constexpr int kBackZ = 1;
+    panel_back = PUI::of_create_sprite_by_rect(layer_game, start, "pic/pic_480_480.png", kBackZ);
     if (!panel_back) {
         // Without its picture the board keeps its place and size, and shows the scene behind it.
-        panel_back = sure::or_blank(panel_back, layer_game);
+        panel_back = sure::or_blank(panel_back, layer_game, kBackZ);
         panel_back->setContentSize({kBackSize, kBackSize});
         panel_back->setPosition(start.center());
         panel_back->setScale(side / kBackSize);

@@ -9,11 +9,11 @@ using namespace engine;
 namespace sure {
 
 Sprite* picture(Node* parent, Vec2 at, std::string_view file, int z) {
-    return or_blank(PUI::of_create_sprite_by_position(parent, at.x, at.y, file, z), parent);
+    return or_blank(PUI::of_create_sprite_by_position(parent, at.x, at.y, file, z), parent, z);
 }
 
 Sprite* fitted(Node* parent, const Rect& rect, std::string_view file, int z) {
-    return or_blank(PUI::of_create_sprite_by_rect(parent, rect, file, z), parent);
+    return or_blank(PUI::of_create_sprite_by_rect(parent, rect, file, z), parent, z);
 }
 
 Sprite* sized(Node* parent, Vec2 at, Size size, std::string_view file, int z) {
@@ -21,7 +21,8 @@ Sprite* sized(Node* parent, Vec2 at, Size size, std::string_view file, int z) {
 }
 
 Sprite* frame(Node* parent, Vec2 at, std::string_view name, int z) {
-    return or_blank(PUI::of_create_sprite_by_position_frame(parent, at.x, at.y, name, z), parent);
+    return or_blank(PUI::of_create_sprite_by_position_frame(parent, at.x, at.y, name, z), parent,
+                    z);
 }
 
 Label* number(Node* parent, Vec2 at, float scale, int z, const std::string& text) {

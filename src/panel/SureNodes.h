@@ -11,10 +11,10 @@
 namespace sure {
 
 template <class T>
-T* or_blank(T* made, engine::Node* parent) {
+T* or_blank(T* made, engine::Node* parent, int z = 0) {
     if (made) return made;
     T* const blank = engine::make<T>();
-    parent->addChild(blank);
+    parent->addChild(blank, z);
     return blank;
 }
 

@@ -27,7 +27,8 @@ void Decipher(std::string& text) {
     if (cipher.Decrypt(text, plain)) text = std::move(plain);
 }
 
-/// Every row of a table ends with a line end, so a table that is cut off ends without.
+/// Each of the package's tables ends its last row with a line end, so one that ends without was cut
+/// off.
 void ReportCutOff(const std::string& path) {
     std::string text = DataReader::GetString(path);
     Decipher(text);

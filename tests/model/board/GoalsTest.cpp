@@ -8,7 +8,10 @@ namespace {
 /// Gives the test an app configuration of its own.
 class Goals : public testing::Test {
 protected:
-    Goals() { engine::files::setAssetsDir(folder_.path()); }
+    Goals() {
+        engine::files::setAssetsDir(folder_.path());
+        setScoreMode(1);
+    }
     ~Goals() override { engine::files::setAssetsDir(package_); }
 
     void setScoreMode(int mode) {
