@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sheet.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/LoadingBar.h"
@@ -25,6 +27,10 @@ using namespace engine;
 namespace {
 
 constexpr float kSecondsBeforeLoad = 0.1f;
+
+constexpr const char* kBackground = "pic_background/background_menu.jpg";
+constexpr const char* kLogoAtlas = "spine/logo.atlas";
+constexpr const char* kParticleSheet = "tex/particle_tex";
 
 constexpr float kStarsAboveMiddle = 180;
 constexpr float kLogoAboveMiddle = 80;
@@ -68,6 +74,7 @@ LayerMenu* LayerMenu::create() {
 bool LayerMenu::init() {
     if (!Layer::init()) return false;
     log("path:%s", files::dataDir().c_str());
+    decode_ahead();
     after(kSecondsBeforeLoad, [this] { init2(); });
     return true;
 }
@@ -77,12 +84,18 @@ void LayerMenu::onExit() {
     listener_touch = nullptr;
 }
 
+void LayerMenu::decode_ahead() {
+    Texture::decodeAhead(kBackground);
+    Sheet::decodeAhead(kLogoAtlas);
+    Sheet::decodeAhead(std::string(kParticleSheet) + ".plist");
+    preload::decode_sheets_ahead();
+}
+
 void LayerMenu::init2() {
     log("Test LayerMenu::init2");
     g->of_init_app_data();
 
-    PUI::of_create_sprite_by_rect(this, {{}, g->pub_visible_size},
-                                  "pic_background/background_menu.jpg", 0);
+    PUI::of_create_sprite_by_rect(this, {{}, g->pub_visible_size}, kBackground, 0);
     add_scaled(ParticleSystem::create("particle/particle_homepage_star.plist"), this,
                above_middle(kStarsAboveMiddle), kLogoZ);
     add_logo();
@@ -95,7 +108,7 @@ void LayerMenu::init2() {
 }
 
 void LayerMenu::add_logo() {
-    Skeleton* const logo = Skeleton::create("spine/logo.json", "spine/logo.atlas");
+    Skeleton* const logo = Skeleton::create("spine/logo.json", kLogoAtlas);
     if (!logo) return;
     logo->setSkin(logo_skin());
     logo->setAnimation("animation", /*loop=*/false);
@@ -104,7 +117,7 @@ void LayerMenu::add_logo() {
 
 void LayerMenu::of_init_buf_list() {
     log("Test LayerMenu::of_init_buf_list 1");
-    PUI::of_add_cache("tex/particle_tex");
+    PUI::of_add_cache(kParticleSheet);
     list_sounds = preload::names("sound");
     list_texture = preload::names("picture");
     list_sounds_total = static_cast<float>(list_sounds.size());

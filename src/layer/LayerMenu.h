@@ -51,6 +51,9 @@ protected:
     void onExit() override;
 
 private:
+    /// Has the pictures of the home screen and of the preload decoded on other threads while the
+    /// steps wait, so that each step only hands its pictures to the graphics card.
+    void decode_ahead();
     void add_logo();
     void show_progress();
     void add_home_layout();

@@ -15,4 +15,7 @@ inline constexpr float kSecondsAfter = 0.5f;
 /// The names in the list's record "sound" or "picture", in their order.
 std::list<std::string> names(std::string_view record);
 
+/// Starts decoding the pictures of the listed sheets, in their order, on other threads.
+void decode_sheets_ahead();
+
 }  // namespace preload

@@ -6,6 +6,7 @@
 #include "engine/base/PropertyList.h"
 #include "engine/platform/Gpu.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/render/Sheet.h"
 #include "engine/render/SpriteSheets.h"
 #include "harness/Session.h"
 #include "support/LogCapture.h"
@@ -111,6 +112,92 @@ TEST_F(PictureFiles, DamagedPixelsAreReportedOnceWhenFirstDrawn) {
     EXPECT_EQ(session.takeAssetErrors(), 1);
 
     EXPECT_EQ(Sprite::create(write("again.png", bytes)), nullptr) << "now it is decoded at once";
+    EXPECT_EQ(session.takeAssetErrors(), 1);
+}
+
+/// Soft colours over a clear corner, so that premultiplying and averaging both show.
+Image gradient(int width, int height) {
+    const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+    Image image = Image::filled(width, height, kRed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int alpha = x + y < width / 3 ? 0 : (x * 7 + y * 3) % 256;
+            image.at(x, y) = {byte(x * 255 / width), byte(y * 255 / height), byte((x ^ y) & 255),
+                              byte(alpha)};
+        }
+    }
+    return image;
+}
+
+/// How far apart two pictures are at their most unlike pixel, in steps of one channel.
+int mostUnlike(const Image& one, const Image& other) {
+    int most = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Color a = one.pixels[i];
+        const Color b = other.pixels.at(i);
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return most;
+}
+
+// A small picture's mipmaps are the engine's either way, a large one's the driver's when it is
+// decoded in place.
+TEST_F(PictureFiles, APictureDecodedAheadLooksAsWhenDecodedInPlace) {
+    session.draw();
+    for (const int side : {100, 300}) {
+        SCOPED_TRACE(side);
+        const std::string ahead = package.path() + "ahead" + std::to_string(side) + ".png";
+        const std::string inPlace = package.path() + "in place" + std::to_string(side) + ".png";
+        for (const std::string& path : {ahead, inPlace}) {
+            ASSERT_TRUE(savePng(gradient(side, side * 2 / 3), path));
+        }
+        Texture::decodeAhead(ahead);
+
+        for (const float scale : {1.f, 0.3f}) {
+            std::vector<Image> seen;
+            for (const std::string& path : {ahead, inPlace}) {
+                Sprite* const sprite = session.add(Sprite::create(path));
+                sprite->setPosition(240, 400);
+                sprite->setScale(scale);
+                seen.push_back(session.capture());
+                EXPECT_EQ(sprite->texture()->size(), Size(side, side * 2 / 3));
+                EXPECT_FALSE(sprite->texture()->isBlank());
+                sprite->removeFromParent();
+            }
+            EXPECT_LE(mostUnlike(seen[0], seen[1]), side < 256 ? 0 : 2) << scale;
+        }
+    }
+
+    const std::string clear = package.path() + "clear.png";
+    ASSERT_TRUE(savePng(Image::filled(4, 4, {0, 0, 0, 0}), clear));
+    Texture::decodeAhead(clear);
+    EXPECT_TRUE(Texture::load(clear)->isBlank());
+
+    const std::string sheet = write("ahead.plist", sheetOf(frameAt("below", {0, 8, 8, 8})));
+    Sheet::decodeAhead(sheet);
+    ASSERT_TRUE(sheets::load(sheet));
+    session.add(Sprite::createWithFrame("below"))->setPosition(100, 100);
+    EXPECT_THAT(session.pixel({100, 100}), LooksLike(kBlue));
+}
+
+TEST_F(PictureFiles, APictureDecodedAheadReportsItsTroubleOnceAndGivesNull) {
+    session.draw();
+    std::string damaged = *files::read(kPicture);
+    damaged.replace(damaged.find("IDAT") + 4, 8, "scribble");
+    const std::string paths[] = {package.path() + "absent.png", write("empty.png", ""),
+                                 write("text.jpg", "hello"), write("damaged.png", damaged)};
+    // Decoded side by side, so that their reports may well come at once.
+    for (const std::string& path : paths) Texture::decodeAhead(path);
+    for (const std::string& path : paths) {
+        EXPECT_EQ(Texture::load(path), nullptr);
+        EXPECT_EQ(session.takeAssetErrors(), 1) << path;
+        EXPECT_TRUE(log.contains(path));
+    }
+
+    const std::string sheet = package.path() + "absent.plist";
+    Sheet::decodeAhead(sheet);
+    EXPECT_EQ(session.takeAssetErrors(), 0) << "left to the load";
+    EXPECT_FALSE(sheets::load(sheet));
     EXPECT_EQ(session.takeAssetErrors(), 1);
 }
 

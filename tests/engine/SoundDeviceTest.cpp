@@ -137,6 +137,31 @@ TEST_F(SoundDevice, BrokenFilesAreReportedAndPlayNothing) {
     EXPECT_EQ(engine::assetErrorCount() - before, 8);
 }
 
+TEST_F(SoundDevice, APreloadedEffectIsDecodedAheadAndPlaysWhole) {
+    {
+        const engine::SoundDevice device;
+        const std::string pop = fixture(3000);
+        audio::preload(pop);
+        waitUntilOver(audio::playEffect(pop));
+    }
+    EXPECT_EQ(std::ranges::count(output(), 3000), kFixtureSamples);
+}
+
+TEST_F(SoundDevice, APreloadedBrokenFileIsReportedOnceAndPlaysNothing) {
+    const LogCapture log;
+    const engine::SoundDevice device;
+    folder.write("cut.wav", steadyWav(1).substr(0, 20));
+    folder.write("text.ogg", "not a sound");
+    const char* const names[] = {"cut.wav", "text.ogg", "missing.ogg"};
+
+    for (const char* name : names) audio::preload(folder.path() + name);
+    for (const char* name : names) {
+        EXPECT_EQ(audio::playEffect(folder.path() + name), audio::kNoSound) << name;
+        EXPECT_TRUE(log.contains(name));
+    }
+    EXPECT_EQ(engine::assetErrorCount(), 3);
+}
+
 TEST_F(SoundDevice, WithoutADeviceTheGameRunsSilent) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     const LogCapture log;

@@ -11,6 +11,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "harness/Journey.h"
 #include "layer/LayerMenu.h"
+#include "layer/Preload.h"
 #include "support/AlteredPackage.h"
 #include "support/LogCapture.h"
 #include "support/SoundLog.h"
@@ -55,6 +56,22 @@ TEST(Home, AnEmptyPreloadListOnlyShortensTheWait) {
 
     ASSERT_TRUE(game.runUntil([&] { return game.shows("button_play"); }, 5));
     EXPECT_NEAR(game.elapsed(), 1.6, 0.05);
+}
+
+// With a graphics card the pictures are decoded on other threads ahead of their steps.
+TEST(Home, PicturesDecodedAheadKeepThePaceAndAreAllThere) {
+    GameSession game({.drawing = true});
+    game.launch(pelmorank_app_init());
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("button_play"); }, 6));
+
+    const auto sheets = static_cast<double>(preload::names("picture").size());
+    EXPECT_NEAR(game.elapsed(), 1.6 + sheets * 0.2, 0.05);
+    for (const char* frame : {"magic_hammer.png", "ui_card_pink.png"}) {
+        EXPECT_TRUE(engine::sheets::hasFrame(frame)) << frame;
+    }
+    game.run(1);
+    game.tapNamed("button_play");
+    EXPECT_TRUE(game.runUntil([&] { return game.shows("scrollview_map"); }, 5));
 }
 
 TEST(Home, TheLogoSpeaksThePlayersLanguage) {

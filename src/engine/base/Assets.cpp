@@ -1,12 +1,15 @@
 #include "engine/base/Assets.h"
 
+#include <atomic>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
-int errorCount = 0;
+/// Files may be decoded on worker threads, which report their own trouble.
+std::atomic<int> errorCount = 0;
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Logs that an asset is missing or broken. Whoever was loading it then gives null.
+/// Logs that an asset is missing or broken. Whoever was loading it then gives null. Any thread may
+/// call it.
 void reportAssetError(std::string_view path, std::string_view reason);
 
 /// How many asset errors this process has reported. Tests and tools fail when it rises.

@@ -191,22 +191,35 @@ Gpu::~Gpu() {
     currentGpu = nullptr;
 }
 
-std::unique_ptr<GpuTexture> Gpu::createTexture(Image image, bool mipmaps) {
-    if (std::max(image.width, image.height) > largestTexture_) return nullptr;
+Gpu::Pixels Gpu::readyPixels(Image image, bool mipmaps) {
     for (Color& pixel : image.pixels) pixel = pixel.premultiplied();
+    Pixels ready;
+    ready.levels.push_back(std::move(image));
+    while (mipmaps && (ready.levels.back().width > 1 || ready.levels.back().height > 1)) {
+        ready.levels.push_back(halved(ready.levels.back()));
+    }
+    return ready;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createTexture(Image image, bool mipmaps) {
+    return createTexture(readyPixels(std::move(image), mipmaps && mipmapsAnySize_));
+}
+
+std::unique_ptr<GpuTexture> Gpu::createTexture(Pixels pixels) {
+    const Image& whole = pixels.levels.front();
+    if (std::max(whole.width, whole.height) > largestTexture_) return nullptr;
 
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    uploadLevel(0, image);
+    uploadLevel(0, whole);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     auto texture = std::make_unique<GpuTexture>(name, lifetime_);
 
-    if (!mipmaps || !mipmapsAnySize_) return texture;
-    for (GLint level = 1; image.width > 1 || image.height > 1; ++level) {
-        image = halved(image);
-        uploadLevel(level, image);
+    if (pixels.levels.size() < 2 || !mipmapsAnySize_) return texture;
+    for (std::size_t level = 1; level < pixels.levels.size(); ++level) {
+        uploadLevel(GLint(level), pixels.levels[level]);
     }
     texture->haveMipmaps();
     return texture;

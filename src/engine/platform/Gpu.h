@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/platform/GpuTexture.h"
 #include "engine/render/Image.h"
@@ -25,9 +26,19 @@ public:
     static void trimMemory();
     ~Gpu();
 
+    /// An image made ready for the graphics card: premultiplied, and with its mipmaps when asked
+    /// for. Making them is the slow part of an upload, and needs no GL: any thread may do it.
+    struct Pixels {
+        /// From the whole image down to 1 × 1.
+        std::vector<Image> levels;
+    };
+    static Pixels readyPixels(Image image, bool mipmaps);
+
     /// Null when the image is too large. With `mipmaps`, they are made here and uploaded with it:
     /// for a small picture, that is far quicker than the driver's own.
     std::unique_ptr<GpuTexture> createTexture(Image image, bool mipmaps = false);
+    /// The same for pixels made ready. Their mipmaps are left out where the card cannot use them.
+    std::unique_ptr<GpuTexture> createTexture(Pixels pixels);
     /// Does now what the first shrunken drawing of the texture would have to.
     void makeMipmaps(GpuTexture& texture) const;
 

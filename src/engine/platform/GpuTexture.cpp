@@ -15,7 +15,7 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::bind(Filter filter) {
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (patched_ && filter == Filter::Mipmap) filter = Filter::Linear;
+    if (forgoesMipmaps_ && filter == Filter::Mipmap) filter = Filter::Linear;
     if (std::exchange(filter_, filter) == filter) return;
 
     const bool mipmap = filter == Filter::Mipmap;
@@ -24,14 +24,6 @@ void GpuTexture::bind(Filter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmap ? GL_LINEAR_MIPMAP_NEAREST : plain);
-}
-
-void GpuTexture::patch(Image image, int x, int y) {
-    for (Color& pixel : image.pixels) pixel = pixel.premultiplied();
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
-    patched_ = true;
 }
 
 }  // namespace engine

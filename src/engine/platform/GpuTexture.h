@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/Image.h"
-
 namespace engine {
 
 /// How a pixel on the screen is made from those of a texture.
@@ -34,15 +32,15 @@ public:
     /// Tells it that its mipmaps have been uploaded.
     void haveMipmaps() { hasMipmaps_ = true; }
 
-    /// Replaces the pixels from (x, y) on. The texture does without mipmaps from then on.
-    void patch(Image image, int x, int y);
+    /// Draws it without mipmaps from now on, however small.
+    void forgoMipmaps() { forgoesMipmaps_ = true; }
 
 private:
     unsigned name_;
     std::weak_ptr<const void> context_;
     std::optional<Filter> filter_;
     bool hasMipmaps_ = false;
-    bool patched_ = false;
+    bool forgoesMipmaps_ = false;
 };
 
 }  // namespace engine

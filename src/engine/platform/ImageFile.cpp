@@ -1,6 +1,7 @@
 #include "engine/platform/ImageFile.h"
 
 #include <memory>
+#include <mutex>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -57,6 +58,9 @@ std::optional<Size> imageSize(std::string_view bytes) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes, std::string& error) {
+    // The decoders are readied on their first use, which must not happen on two threads at once.
+    static std::once_flag ready;
+    std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -13,7 +13,7 @@ namespace engine {
 /// off.
 std::optional<Size> imageSize(std::string_view bytes);
 
-/// Nothing when the bytes cannot be decoded; `error` then says why.
+/// Nothing when the bytes cannot be decoded; `error` then says why. Any thread may call it.
 std::optional<Image> decodeImage(std::string_view bytes, std::string& error);
 
 /// Writes a PNG file, making its folder if need be.

@@ -1,10 +1,12 @@
 #include "engine/platform/MixerSink.h"
 
 #include <filesystem>
+#include <mutex>
 
 #include <SDL.h>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -18,12 +20,21 @@ constexpr std::uint64_t kSameOnsetMs = 35;
 
 constexpr int kRepeatForever = -1;
 
-/// Opens and closes the file itself, since the mixer leaks some files that it cannot decode.
+/// The mixer readies its decoders on their first use, which is not safe from two threads at once.
+std::mutex& decoding() {
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
+
+/// Null, once the trouble is reported, when the file cannot be decoded. Any thread may call it.
 Mix_Chunk* decode(const std::string& path) {
+    const std::lock_guard lock(decoding());
+    // Opens and closes the file itself, since the mixer leaks some files that it cannot decode.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
-    SDL_RWclose(file);
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
+    // The reason is kept by the thread that failed.
+    if (!chunk) reportAssetError(path, Mix_GetError());
+    if (file) SDL_RWclose(file);
     return chunk;
 }
 
@@ -33,10 +44,18 @@ MixerSink::MixerSink() {
     Mix_AllocateChannels(kEffectChannels);
 }
 
+MixerSink::~MixerSink() {
+    for (auto& [path, effect] : effects_) {
+        if (effect.decoding.valid()) effect.chunk.reset(effect.decoding.get());
+    }
+}
+
 void MixerSink::preload(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size <= kLargestPreloadBytes) loadEffect(path);
+    if (!error && size > kLargestPreloadBytes) return;
+    const auto [entry, isNew] = effects_.try_emplace(path);
+    if (isNew) entry->second.decoding = workers::run([path] { return decode(path); });
 }
 
 bool MixerSink::play(int channel, const std::string& path, bool loop, float volume) {
@@ -69,10 +88,8 @@ bool MixerSink::isBusy(int channel) const {
 MixerSink::Effect& MixerSink::loadEffect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     Effect& effect = entry->second;
-    if (isNew) {
-        effect.chunk.reset(decode(path));
-        if (!effect.chunk) reportAssetError(path, Mix_GetError());
-    }
+    if (isNew) effect.chunk.reset(decode(path));
+    if (effect.decoding.valid()) effect.chunk.reset(effect.decoding.get());
     return effect;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +14,14 @@
 namespace engine {
 
 /// Plays through SDL_mixer, which has to be open for as long as the sink lives. Effects are decoded
-/// once and kept; music is decoded as it plays.
+/// once and kept, those that are preloaded on a worker thread; music is decoded as it plays.
 class MixerSink : public AudioSink {
 public:
     MixerSink();
+    /// Waits for the effects still being decoded.
+    ~MixerSink() override;
+    MixerSink(const MixerSink&) = delete;
+    MixerSink& operator=(const MixerSink&) = delete;
 
     void preload(const std::string& path) override;
     bool play(int channel, const std::string& path, bool loop, float volume) override;
@@ -33,6 +38,8 @@ private:
     struct Effect {
         /// Null for a broken file, which is thus reported only once.
         std::unique_ptr<Mix_Chunk, Free> chunk;
+        /// Until the chunk is taken from it.
+        std::future<Mix_Chunk*> decoding;
         std::optional<std::uint64_t> startedAtMs;
     };
 

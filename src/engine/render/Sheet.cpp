@@ -1,10 +1,15 @@
 #include "engine/render/Sheet.h"
 
 #include "engine/base/AssetCache.h"
+#include "engine/base/Files.h"
 
 namespace engine {
 
 namespace {
+
+std::string folderOf(std::string_view file) {
+    return std::string(file.substr(0, file.rfind('/') + 1));
+}
 
 Rect readFrame(const PropertyList& value, Size textureSize) {
     const auto& numbers = fields::tuple(value, 4);
@@ -27,10 +32,18 @@ std::shared_ptr<const Sheet> Sheet::load(std::string_view file) {
     });
 }
 
+void Sheet::decodeAhead(std::string_view file) {
+    const std::optional<std::string> xml = files::read(files::assetPath(file));
+    std::string error;
+    const std::optional<PropertyList> content =
+        xml ? PropertyList::parse(*xml, error) : std::nullopt;
+    const PropertyList* const picture = content ? &(*content)["texture"] : nullptr;
+    if (picture && !picture->text().empty()) Texture::decodeAhead(folderOf(file) + picture->text());
+}
+
 std::shared_ptr<const Sheet> Sheet::read(const PropertyList& content, std::string_view file) {
-    const std::string folder(file.substr(0, file.rfind('/') + 1));
     const PropertyList& frames = fields::required(content, "frames");
-    Sheet sheet{Texture::load(folder + fields::text(fields::required(content, "texture")))};
+    Sheet sheet{Texture::load(folderOf(file) + fields::text(fields::required(content, "texture")))};
     if (!sheet.texture) return nullptr;
     for (const PropertyList& frame : fields::items(frames)) {
         sheet.frames.emplace(frame.key(), readFrame(frame, sheet.texture->size()));

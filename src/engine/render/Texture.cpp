@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/base/Assets.h"
-#include "engine/platform/Gpu.h"
+#include "engine/base/Files.h"
+#include "engine/base/Workers.h"
 #include "engine/platform/ImageFile.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ Cache& cache() {
     return *textures;
 }
 
+constexpr const char* kNotAPicture = "not a whole PNG or JPEG picture";
+
 /// Without pixels when the file cannot be decoded.
 Image decodeAsset(const std::string& file) {
     const auto bytes = readAsset(file);
@@ -33,6 +37,42 @@ Image decodeAsset(const std::string& file) {
     return {};
 }
 
+bool isTransparent(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 0; });
+}
+
+/// A picture decoded on a worker thread, without pixels when it is missing or broken.
+struct Decoded {
+    std::optional<Gpu::Pixels> pixels;
+    bool blank = false;
+};
+
+/// Reports nothing: a picture that fails here is loaded again in place, which does.
+Decoded decodeForUpload(const std::string& path) {
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes || !imageSize(*bytes)) return {};
+    std::string error;
+    std::optional<Image> image = decodeImage(*bytes, error);
+    if (!image) return {};
+    const bool blank = isTransparent(*image);
+    return {Gpu::readyPixels(std::move(*image), /*mipmaps=*/true), blank};
+}
+
+/// The pictures being decoded ahead, by file. Only the main thread comes here.
+std::map<std::string, std::future<Decoded>, std::less<>>& ahead() {
+    static auto* const decoding = new std::map<std::string, std::future<Decoded>, std::less<>>;
+    return *decoding;
+}
+
+/// What a worker decoded for `file`, once it is done; nothing when none was asked to.
+std::optional<Decoded> takeAhead(std::string_view file) {
+    const auto found = ahead().find(file);
+    if (found == ahead().end()) return std::nullopt;
+    Decoded decoded = found->second.get();
+    ahead().erase(found);
+    return decoded;
+}
+
 }  // namespace
 
 Texture* Texture::load(std::string_view file) {
@@ -41,15 +81,23 @@ Texture* Texture::load(std::string_view file) {
         return found->second;
     }
 
-    const auto bytes = readAsset(file);
-    if (!bytes) return nullptr;
-    const auto size = imageSize(*bytes);
-    if (!size) {
-        reportAssetError(file, "not a whole PNG or JPEG picture");
-        return nullptr;
+    const auto painter = [name = std::string(file)] { return decodeAsset(name); };
+    Texture* texture = nullptr;
+    if (std::optional<Decoded> decoded = takeAhead(file); decoded && decoded->pixels) {
+        const Image& whole = decoded->pixels->levels.front();
+        texture = create(Size(whole.width, whole.height), painter);
+        texture->blank_ = decoded->blank;
+        texture->ahead_ = std::move(decoded->pixels);
+    } else {
+        const auto bytes = readAsset(file);
+        if (!bytes) return nullptr;
+        const auto size = imageSize(*bytes);
+        if (!size) {
+            reportAssetError(file, kNotAPicture);
+            return nullptr;
+        }
+        texture = create(*size, painter);
     }
-    Texture* const texture =
-        create(*size, [name = std::string(file)] { return decodeAsset(name); });
     texture->file_ = file;
     // Decoding now, behind a loading bar, spares the frame that first shows the picture.
     if (Gpu::current() && !texture->prepare()) return nullptr;
@@ -57,7 +105,15 @@ Texture* Texture::load(std::string_view file) {
     return texture;
 }
 
+void Texture::decodeAhead(std::string_view file) {
+    if (!Gpu::current() || cache().contains(file) || ahead().contains(file)) return;
+    ahead().emplace(
+        file, workers::run([path = files::assetPath(file)] { return decodeForUpload(path); }));
+}
+
 void Texture::clearCache() {
+    for (auto& [file, decoding] : ahead()) decoding.wait();
+    ahead().clear();
     cache().clear();
 }
 
@@ -103,22 +159,37 @@ void Texture::keepLoaded(bool kept) {
 GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     lastUse_ = frame;
     const bool usable = uploaded_ && uploaded_->isUsable();
-    const bool mipmaps = shrunken && size_.width * size_.height < kLargePixels;
+    const bool mipmaps = shrunken && !repainted_ && size_.width * size_.height < kLargePixels;
     if (usable && (!mipmaps || uploaded_->hasMipmaps())) return uploaded_.get();
+    if (ahead_) {
+        uploaded_ = gpu.createTexture(std::move(*ahead_));
+        ahead_.reset();
+        if (!uploaded_) {
+            reportAssetError(file_, "too large for the graphics card");
+            paint_ = nullptr;
+        }
+        return uploaded_.get();
+    }
     if (!paint_) return usable ? uploaded_.get() : nullptr;
 
     Image image = paint_();
     const bool hasPixels = !image.pixels.empty();
-    blank_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 0; });
+    blank_ = isTransparent(image);
     uploaded_ = hasPixels ? gpu.createTexture(std::move(image), mipmaps) : nullptr;
     if (hasPixels && !uploaded_) reportAssetError(file_, "too large for the graphics card");
+    // Its pixels change too often for mipmaps to keep up.
+    if (uploaded_ && repainted_) uploaded_->forgoMipmaps();
     // A failure is reported once, not in every frame.
     if (!uploaded_) paint_ = nullptr;
     return uploaded_.get();
 }
 
-void Texture::patch(const Image& image, int x, int y) {
-    if (GpuTexture* const uploaded = prepare()) uploaded->patch(image, x, y);
+void Texture::repainted() {
+    // Changing pixels that the graphics card may still be drawing from would hold the frame up
+    // until it is done, once for each change. A new copy at its next drawing costs no wait.
+    uploaded_.reset();
+    ahead_.reset();
+    repainted_ = true;
     blank_ = false;
 }
 

@@ -2,17 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/Gpu.h"
 #include "engine/render/Image.h"
 
 namespace engine {
-
-class Gpu;
-class GpuTexture;
 
 /// A picture to draw from. Its pixels are asked for only once something is going to draw them.
 class Texture : public RefCounted {
@@ -21,7 +20,12 @@ public:
 
     /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken.
     static Texture* load(std::string_view file);
-    /// Forgets the loaded files. Textures that are in use live on.
+    /// Starts decoding a packaged picture on a worker thread, with its mipmaps, so that neither its
+    /// `load` nor its first drawing at any size has to. A picture that fails there is loaded in
+    /// place, and reported as ever. Only with a graphics card to take the pixels.
+    static void decodeAhead(std::string_view file);
+    /// Forgets the loaded files, after waiting for those still being decoded. Textures that are in
+    /// use live on.
     static void clearCache();
     /// Takes the large files that were neither loaded nor drawn in this frame off the graphics
     /// card. They come back when they are next needed.
@@ -58,8 +62,9 @@ public:
     /// takes its frame far less time than the driver's own.
     GpuTexture* upload(Gpu& gpu, bool shrunken = false);
 
-    /// Tells it that its painter now has `image` at (x, y), from the top left.
-    void patch(const Image& image, int x, int y);
+    /// Tells it that its painter's pixels have changed. It goes to the graphics card anew, whole,
+    /// when it is next drawn, and is drawn without mipmaps from then on.
+    void repainted();
 
 protected:
     ~Texture() override;
@@ -71,8 +76,11 @@ private:
     bool smooth_ = true;
     bool blank_ = false;
     bool kept_ = false;
+    bool repainted_ = false;
     long lastUse_ = 0;
     std::unique_ptr<GpuTexture> uploaded_;
+    /// Pixels decoded ahead, for the first upload.
+    std::optional<Gpu::Pixels> ahead_;
 };
 
 }  // namespace engine
