@@ -105,7 +105,10 @@ bool MixerSink::playEffect(int channel, const std::string& path, int repeats, in
 }
 
 bool MixerSink::playMusic(const std::string& path, int repeats, int volume) {
-    music_.reset(Mix_LoadMUS(path.c_str()));
+    {
+        const std::lock_guard lock(decoding());
+        music_.reset(Mix_LoadMUS(path.c_str()));
+    }
     Mix_VolumeMusic(volume);
     if (music_ && Mix_PlayMusic(music_.get(), repeats) == 0) return true;
     reportAssetError(path, Mix_GetError());

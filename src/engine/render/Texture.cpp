@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -58,19 +60,50 @@ Decoded decodeForUpload(const std::string& path) {
     return {Gpu::readyPixels(std::move(*image), /*mipmaps=*/true), blank};
 }
 
-/// The pictures being decoded ahead, by file. Only the main thread comes here.
-std::map<std::string, std::future<Decoded>, std::less<>>& ahead() {
-    static auto* const decoding = new std::map<std::string, std::future<Decoded>, std::less<>>;
+/// A picture being decoded ahead, and once that is done, what came of it.
+struct Ahead {
+    std::string file;
+    std::future<Decoded> decoding;
+    std::optional<Decoded> decoded;
+
+    bool isDone() {
+        using namespace std::chrono_literals;
+        if (!decoded && decoding.wait_for(0s) == std::future_status::ready) {
+            decoded = decoding.get();
+        }
+        return decoded.has_value();
+    }
+};
+
+/// In the order they were asked for. Only the main thread comes here.
+std::vector<Ahead>& ahead() {
+    static auto* const decoding = new std::vector<Ahead>;
     return *decoding;
+}
+
+std::vector<Ahead>::iterator findAhead(std::string_view file) {
+    return std::ranges::find(ahead(), file, &Ahead::file);
 }
 
 /// What a worker decoded for `file`, once it is done; nothing when none was asked to.
 std::optional<Decoded> takeAhead(std::string_view file) {
-    const auto found = ahead().find(file);
+    const auto found = findAhead(file);
     if (found == ahead().end()) return std::nullopt;
-    Decoded decoded = found->second.get();
+    Decoded decoded = found->decoded ? std::move(*found->decoded) : found->decoding.get();
     ahead().erase(found);
     return decoded;
+}
+
+/// Hands the first picture whose decoding is done to the graphics card, so that its `load` later
+/// costs nothing; one a frame, so that no frame grows long. One that failed is left for its `load`
+/// to report.
+void loadOneDecoded() {
+    for (Ahead& picture : ahead()) {
+        if (picture.isDone() && picture.decoded->pixels) {
+            Texture::load(std::string(picture.file));
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -106,13 +139,16 @@ Texture* Texture::load(std::string_view file) {
 }
 
 void Texture::decodeAhead(std::string_view file) {
-    if (!Gpu::current() || cache().contains(file) || ahead().contains(file)) return;
-    ahead().emplace(
-        file, workers::run([path = files::assetPath(file)] { return decodeForUpload(path); }));
+    if (!Gpu::current() || cache().contains(file) || findAhead(file) != ahead().end()) return;
+    ahead().push_back({std::string(file), workers::run([path = files::assetPath(file)] {
+                           return decodeForUpload(path);
+                       })});
 }
 
 void Texture::clearCache() {
-    for (auto& [file, decoding] : ahead()) decoding.wait();
+    for (Ahead& picture : ahead()) {
+        if (picture.decoding.valid()) picture.decoding.wait();
+    }
     ahead().clear();
     cache().clear();
 }
@@ -127,6 +163,7 @@ void Texture::unloadIdle() {
 
 void Texture::endFrame() {
     ++frame;
+    if (Gpu::current()) loadOneDecoded();
 }
 
 Texture* Texture::create(Size size, Painter paint) {

@@ -20,9 +20,10 @@ public:
 
     /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken.
     static Texture* load(std::string_view file);
-    /// Starts decoding a packaged picture on a worker thread, with its mipmaps, so that neither its
-    /// `load` nor its first drawing at any size has to. A picture that fails there is loaded in
-    /// place, and reported as ever. Only with a graphics card to take the pixels.
+    /// Starts decoding a packaged picture on a worker thread, with its mipmaps, and has it loaded
+    /// at the end of a frame once that is done, so that neither its `load` nor its first drawing at
+    /// any size has to wait. A picture that fails there is loaded in place, and reported as ever.
+    /// Only with a graphics card to take the pixels.
     static void decodeAhead(std::string_view file);
     /// Forgets the loaded files, after waiting for those still being decoded. Textures that are in
     /// use live on.
@@ -30,6 +31,7 @@ public:
     /// Takes the large files that were neither loaded nor drawn in this frame off the graphics
     /// card. They come back when they are next needed.
     static void unloadIdle();
+    /// Loads one picture whose decoding ahead is done.
     static void endFrame();
 
     /// A texture whose pixels `paint` gives, if and when they are needed.
