@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/AppDelegate.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -24,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kTouch = 0;
+/// A start that takes longer than this has failed.
+constexpr Seconds kLongestStart{30};
 constexpr const char* kTimerKey = "start-up bench";
 
 /// The home screen waits so long after its creation before it loads.
@@ -61,6 +64,7 @@ public:
 
 private:
     void tapPlay() {
+        if (Clock::now() - start_ > kLongestStart) return engine::director().end();
         auto* const play = dynamic_cast<engine::Widget*>(
             PUI::of_find_by_name(engine::director().runningScene(), "button_play"));
         if (!play || !play->isShowing()) return;
@@ -86,6 +90,7 @@ private:
 /// new player's first start. Run with SDL_VIDEODRIVER=offscreen for Mesa's software renderer.
 void startUp(benchmark::State& state) {
     const engine::LogSink log = engine::setLogSink(nullptr);
+    const int knownAssetErrors = engine::assetErrorCount();
     std::vector<double> fromStart;
     double worstFromLaunch = 0;
     for (auto _ : state) {
@@ -94,8 +99,9 @@ void startUp(benchmark::State& state) {
         TappingPlay game(Clock::now());
         engine::runOnDesktop(game, {.title = "Pelmorank", .offscreen = true});
         profile::forget();
-        if (!game.fromStart) {
-            state.SkipWithError("Play never answered");
+        if (!game.fromStart || engine::assetErrorCount() != knownAssetErrors) {
+            state.SkipWithError(game.fromStart ? "an asset was missing or broken"
+                                               : "Play never answered");
             break;
         }
         state.SetIterationTime(*game.fromStart);
@@ -111,7 +117,7 @@ void startUp(benchmark::State& state) {
     state.counters = {{"pace_s", pace},
                       {"median_over_pace_s", median - pace},
                       {"worst_over_pace_s", fromStart.back() - pace},
-                      {"worst_from_launch_s", worstFromLaunch}};
+                      {"worst_over_pace_from_launch_s", worstFromLaunch - pace}};
 }
 
 }  // namespace
