@@ -155,10 +155,11 @@ TEST_F(SoundDevice, APreloadedBrokenFileIsReportedOnceAndPlaysNothing) {
     const char* const names[] = {"cut.wav", "text.ogg", "missing.ogg"};
 
     for (const char* name : names) audio::preload(folder.path() + name);
+    // Playing waits for the decoding, and so for the report.
     for (const char* name : names) {
         EXPECT_EQ(audio::playEffect(folder.path() + name), audio::kNoSound) << name;
-        EXPECT_TRUE(log.contains(name));
     }
+    for (const char* name : names) EXPECT_TRUE(log.contains(name)) << name;
     EXPECT_EQ(engine::assetErrorCount(), 3);
 }
 
