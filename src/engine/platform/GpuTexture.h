@@ -32,7 +32,7 @@ public:
     /// Tells it that its mipmaps have been uploaded.
     void haveMipmaps() { hasMipmaps_ = true; }
 
-    /// Draws it without mipmaps from now on, however small.
+    /// Draws it without mipmaps from now on, however far it is shrunk.
     void forgoMipmaps() { forgoesMipmaps_ = true; }
 
 private:
