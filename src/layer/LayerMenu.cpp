@@ -31,6 +31,8 @@ constexpr float kSecondsBeforeLoad = 0.1f;
 constexpr const char* kBackground = "pic_background/background_menu.jpg";
 constexpr const char* kLogoAtlas = "spine/logo.atlas";
 constexpr const char* kParticleSheet = "tex/particle_tex";
+/// The sheet of the stars and the loading panel, which are shown before the preload reaches it.
+constexpr const char* kLoadingSheet = "ui/ui.plist";
 
 constexpr float kStarsAboveMiddle = 180;
 constexpr float kLogoAboveMiddle = 80;
@@ -85,8 +87,9 @@ void LayerMenu::onExit() {
 }
 
 void LayerMenu::decode_ahead() {
-    Texture::decodeAhead(kBackground);
-    Sheet::decodeAhead(kLogoAtlas);
+    Texture::decodeAhead(kBackground, /*drawnAtOnce=*/true);
+    Sheet::decodeAhead(kLogoAtlas, /*drawnAtOnce=*/true);
+    Sheet::decodeAhead(kLoadingSheet, /*drawnAtOnce=*/true);
     Sheet::decodeAhead(std::string(kParticleSheet) + ".plist");
     preload::decode_sheets_ahead();
 }

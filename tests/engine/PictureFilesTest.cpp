@@ -140,8 +140,7 @@ int mostUnlike(const Image& one, const Image& other) {
     return most;
 }
 
-// A small picture's mipmaps are the engine's either way, a large one's the driver's when it is
-// decoded in place.
+// A small picture's mipmaps are the engine's, a large one's the driver's, either way.
 TEST_F(PictureFiles, APictureDecodedAheadLooksAsWhenDecodedInPlace) {
     session.draw();
     for (const int side : {100, 300}) {

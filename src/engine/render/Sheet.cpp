@@ -32,13 +32,14 @@ std::shared_ptr<const Sheet> Sheet::load(std::string_view file) {
     });
 }
 
-void Sheet::decodeAhead(std::string_view file) {
+void Sheet::decodeAhead(std::string_view file, bool drawnAtOnce) {
     const std::optional<std::string> xml = files::read(files::assetPath(file));
     std::string error;
     const std::optional<PropertyList> content =
         xml ? PropertyList::parse(*xml, error) : std::nullopt;
     const PropertyList* const picture = content ? &(*content)["texture"] : nullptr;
-    if (picture && !picture->text().empty()) Texture::decodeAhead(folderOf(file) + picture->text());
+    if (picture && !picture->text().empty())
+        Texture::decodeAhead(folderOf(file) + picture->text(), drawnAtOnce);
 }
 
 std::shared_ptr<const Sheet> Sheet::read(const PropertyList& content, std::string_view file) {

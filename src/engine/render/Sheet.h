@@ -19,7 +19,7 @@ struct Sheet {
     static std::shared_ptr<const Sheet> load(std::string_view file);
     /// Starts decoding its picture on a worker thread, as `Texture::decodeAhead` does. A sheet that
     /// cannot be read is left for `load` to report.
-    static void decodeAhead(std::string_view file);
+    static void decodeAhead(std::string_view file, bool drawnAtOnce = false);
     /// From the content of `file`. Null when its picture is unusable; throws `MalformedAsset`.
     static std::shared_ptr<const Sheet> read(const PropertyList& content, std::string_view file);
 

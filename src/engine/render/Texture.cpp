@@ -57,12 +57,16 @@ Decoded decodeForUpload(const std::string& path) {
     std::optional<Image> image = decodeImage(*bytes, error);
     if (!image) return {};
     const bool blank = isTransparent(*image);
-    return {Gpu::readyPixels(std::move(*image), /*mipmaps=*/true), blank};
+    // The driver makes the mipmaps: with the large pictures' own uploaded, the software renderer
+    // took 40 MB more over the whole game.
+    return {Gpu::readyPixels(std::move(*image), /*mipmaps=*/false), blank};
 }
 
 /// A picture being decoded ahead, and once that is done, what came of it.
 struct Ahead {
     std::string file;
+    /// Its mipmaps are made in the frame after it is loaded.
+    bool drawnAtOnce;
     std::future<Decoded> decoding;
     std::optional<Decoded> decoded;
 
@@ -94,16 +98,10 @@ std::optional<Decoded> takeAhead(std::string_view file) {
     return decoded;
 }
 
-/// Hands the first picture whose decoding is done to the graphics card, so that its `load` later
-/// costs nothing; one a frame, so that no frame grows long. One that failed is left for its `load`
-/// to report.
-void loadOneDecoded() {
-    for (Ahead& picture : ahead()) {
-        if (picture.isDone() && picture.decoded->pixels) {
-            Texture::load(std::string(picture.file));
-            return;
-        }
-    }
+/// Pictures loaded at the end of a frame, whose mipmaps are still to be made.
+std::vector<Ref<Texture>>& withoutMipmaps() {
+    static auto* const loaded = new std::vector<Ref<Texture>>;
+    return *loaded;
 }
 
 }  // namespace
@@ -138,11 +136,11 @@ Texture* Texture::load(std::string_view file) {
     return texture;
 }
 
-void Texture::decodeAhead(std::string_view file) {
+void Texture::decodeAhead(std::string_view file, bool drawnAtOnce) {
     if (!Gpu::current() || cache().contains(file) || findAhead(file) != ahead().end()) return;
-    ahead().push_back({std::string(file), workers::run([path = files::assetPath(file)] {
-                           return decodeForUpload(path);
-                       })});
+    ahead().push_back(
+        {std::string(file), drawnAtOnce,
+         workers::run([path = files::assetPath(file)] { return decodeForUpload(path); })});
 }
 
 void Texture::clearCache() {
@@ -150,6 +148,7 @@ void Texture::clearCache() {
         if (picture.decoding.valid()) picture.decoding.wait();
     }
     ahead().clear();
+    withoutMipmaps().clear();
     cache().clear();
 }
 
@@ -163,7 +162,24 @@ void Texture::unloadIdle() {
 
 void Texture::endFrame() {
     ++frame;
-    if (Gpu::current()) loadOneDecoded();
+    if (Gpu::current()) readyOneDecoded();
+}
+
+void Texture::readyOneDecoded() {
+    while (!withoutMipmaps().empty()) {
+        const Ref<Texture> texture = withoutMipmaps().front();
+        withoutMipmaps().erase(withoutMipmaps().begin());
+        // One that has left the graphics card since is not worth decoding again for this.
+        if (texture->uploaded_) return texture->prepareForAnySize();
+    }
+    for (Ahead& picture : ahead()) {
+        if (picture.isDone() && picture.decoded->pixels) {
+            const bool drawnAtOnce = picture.drawnAtOnce;
+            Texture* const texture = load(std::string(picture.file));
+            if (texture && drawnAtOnce) withoutMipmaps().emplace_back(texture);
+            return;
+        }
+    }
 }
 
 Texture* Texture::create(Size size, Painter paint) {

@@ -20,18 +20,20 @@ public:
 
     /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken.
     static Texture* load(std::string_view file);
-    /// Starts decoding a packaged picture on a worker thread, with its mipmaps, and has it loaded
-    /// at the end of a frame once that is done, so that neither its `load` nor its first drawing at
-    /// any size has to wait. A picture that fails there is loaded in place, and reported as ever.
-    /// Only with a graphics card to take the pixels.
-    static void decodeAhead(std::string_view file);
+    /// Starts decoding a packaged picture on a worker thread. Once that is done, it is loaded at
+    /// the end of a frame, so that its `load` has nothing left to do. One that is `drawnAtOnce`,
+    /// shrunken, has its mipmaps made at the end of the next; the others wait for theirs until
+    /// they are kept loaded or drawn shrunken: made early for pictures that are drawn later, they
+    /// cost the software renderer 36 MB more. A picture that fails on the worker is loaded in
+    /// place, and reported as ever. Only with a graphics card to take the pixels.
+    static void decodeAhead(std::string_view file, bool drawnAtOnce = false);
     /// Forgets the loaded files, after waiting for those still being decoded. Textures that are in
     /// use live on.
     static void clearCache();
     /// Takes the large files that were neither loaded nor drawn in this frame off the graphics
     /// card. They come back when they are next needed.
     static void unloadIdle();
-    /// Loads one picture whose decoding ahead is done.
+    /// Loads one picture whose decoding ahead is done, or makes the mipmaps of one.
     static void endFrame();
 
     /// A texture whose pixels `paint` gives, if and when they are needed.
@@ -72,6 +74,11 @@ protected:
     ~Texture() override;
 
 private:
+    /// Hands the first picture whose decoding ahead is done to the graphics card, or makes the
+    /// mipmaps of one drawn at once: one of these a frame, so that no frame grows long. A picture
+    /// that failed is left for its `load` to report.
+    static void readyOneDecoded();
+
     Size size_;
     Painter paint_;
     std::string file_;
