@@ -1,6 +1,7 @@
 #include <set>
 
 #include "SampleTest.h"
+#include "engine/base/AssetCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/text/Utf8.h"
@@ -122,6 +123,28 @@ TEST_F(Labels, TrueTypeLabelsOfAnySizeShareOneDrawCall) {
         addAt(TrueTypeLabel::create("Level " + std::to_string(i), "", style), {240, 70 * i});
     }
     EXPECT_EQ(session.draw().drawCalls, 1);
+}
+
+TEST_F(Labels, GlyphsAddedOnceTheirPageIsDrawnLookAsIfTheyHadBeenThereFirst) {
+    const char* const texts[] = {"Kept", "Quiz", "jumpy WAVE"};
+    const auto add = [&](std::size_t line) {
+        const TextStyle style{.fontSize = 40.f + 10 * line, .outlineWidth = 3};
+        addAt(TrueTypeLabel::create(texts[line], "", style), {240, 650 - 150.f * line});
+    };
+    // Each text comes once the page of the ones before it is on the graphics card.
+    for (std::size_t line = 0; line < std::size(texts); ++line) {
+        add(line);
+        session.capture();
+    }
+    const Image oneByOne = session.capture();
+
+    session.scene().removeAllChildren();
+    clearAssetCaches();
+    for (std::size_t line = 0; line < std::size(texts); ++line) add(line);
+    const Image together = session.capture();
+
+    EXPECT_GT(inkOf(together).size.height, 300);
+    EXPECT_TRUE(oneByOne.pixels == together.pixels);
 }
 
 TEST_F(Labels, GlyphsSurviveTheAtlasRunningOutOfRoom) {

@@ -1,6 +1,9 @@
 #include "engine/platform/GpuTexture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -24,6 +27,21 @@ void GpuTexture::bind(Filter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmap ? GL_LINEAR_MIPMAP_NEAREST : plain);
+}
+
+void GpuTexture::patchRows(const Image& image, int top, int height) {
+    top = std::clamp(top, 0, image.height);
+    height = std::clamp(height, 0, image.height - top);
+    if (height == 0 || image.width == 0) return;
+    const auto first = image.pixels.begin() + std::ptrdiff_t(top) * image.width;
+    std::vector<Color> rows(first, first + std::ptrdiff_t(height) * image.width);
+    for (Color& pixel : rows) pixel = pixel.premultiplied();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    // The texture keeps its rows from the top, as they were uploaded.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+    hasMipmaps_ = false;
+    forgoesMipmaps_ = true;
 }
 
 }  // namespace engine

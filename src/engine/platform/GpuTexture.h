@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 /// How a pixel on the screen is made from those of a texture.
@@ -34,6 +36,10 @@ public:
 
     /// Draws it without mipmaps from now on, however far it is shrunk.
     void forgoMipmaps() { forgoesMipmaps_ = true; }
+
+    /// Replaces the rows from `top` (from the top) for `height` with those of `image`, which has
+    /// its size. It then has no mipmaps.
+    void patchRows(const Image& image, int top, int height);
 
 private:
     unsigned name_;

@@ -213,6 +213,10 @@ GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     lastUse_ = frame;
     const bool usable = uploaded_ && uploaded_->isUsable();
     const bool mipmaps = shrunken && !repainted_ && size_.width * size_.height < kLargePixels;
+    if (usable && changedEnd_ > changedTop_ && paint_) {
+        uploaded_->patchRows(paint_(), changedTop_, changedEnd_ - changedTop_);
+        changedTop_ = changedEnd_ = 0;
+    }
     if (usable && (!mipmaps || uploaded_->hasMipmaps())) return uploaded_.get();
     if (ahead_) {
         uploaded_ = gpu.createTexture(std::move(*ahead_));
@@ -226,6 +230,7 @@ GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     if (!paint_) return usable ? uploaded_.get() : nullptr;
 
     Image image = paint_();
+    changedTop_ = changedEnd_ = 0;
     const bool hasPixels = !image.pixels.empty();
     blank_ = isTransparent(image);
     uploaded_ = hasPixels ? gpu.createTexture(std::move(image), mipmaps) : nullptr;
@@ -237,11 +242,15 @@ GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     return uploaded_.get();
 }
 
-void Texture::repainted() {
-    // Changing pixels that the graphics card may still be drawing from would hold the frame up
-    // until it is done, once for each change. A new copy at its next drawing costs no wait.
-    uploaded_.reset();
+void Texture::repainted(int top, int height) {
+    // Changing pixels that the graphics card may still be drawing from holds the frame up until it
+    // is done, and a new texture costs the software renderer more still; so the rows changed in a
+    // frame go together, once, to the same texture.
+    const bool none = changedEnd_ <= changedTop_;
+    changedTop_ = none ? top : std::min(changedTop_, top);
+    changedEnd_ = none ? top + height : std::max(changedEnd_, top + height);
     ahead_.reset();
+    if (uploaded_) uploaded_->forgoMipmaps();
     repainted_ = true;
     blank_ = false;
 }

@@ -66,9 +66,10 @@ public:
     /// takes its frame far less time than the driver's own.
     GpuTexture* upload(Gpu& gpu, bool shrunken = false);
 
-    /// Tells it that its painter's pixels have changed. It goes to the graphics card anew, whole,
-    /// when it is next drawn, and is drawn without mipmaps from then on.
-    void repainted();
+    /// Tells it that its painter's pixels have changed in the rows from `top` (from the top) for
+    /// `height`. Those rows go to the graphics card, all at once, when it is next drawn; it is
+    /// drawn without mipmaps from then on.
+    void repainted(int top, int height);
 
 protected:
     ~Texture() override;
@@ -86,6 +87,9 @@ private:
     bool blank_ = false;
     bool kept_ = false;
     bool repainted_ = false;
+    /// The rows changed since the last upload, from the top: the first and the one after the last.
+    int changedTop_ = 0;
+    int changedEnd_ = 0;
     long lastUse_ = 0;
     std::unique_ptr<GpuTexture> uploaded_;
     /// Pixels decoded ahead, for the first upload.

@@ -43,7 +43,7 @@ GlyphAtlas::Glyph GlyphAtlas::add(const FontFace::Glyph& painted) {
         std::copy_n(&painted.image.pixels[row * painted.image.width], painted.image.width,
                     &pixels_->at(x_ + kMargin, shelfTop_ + kMargin + row));
     }
-    page_->repainted();
+    page_->repainted(shelfTop_, height);
     const Rect place(x_, shelfTop_, width, height);
     x_ += width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + height);
