@@ -51,8 +51,9 @@ protected:
     void onExit() override;
 
 private:
-    /// Has the pictures of the home screen and of the preload decoded on other threads while the
-    /// steps wait, so that each step only hands its pictures to the graphics card.
+    /// Has the pictures of the home screen and of the preload decoded on other threads, and handed
+    /// to the graphics card between frames, while the steps wait: a step then only makes its
+    /// sheet's mipmaps and adds its frames.
     void decode_ahead();
     void add_logo();
     void show_progress();

@@ -153,6 +153,7 @@ TEST_F(SoundDevice, APreloadedBrokenFileIsReportedOnceAndPlaysNothing) {
     folder.write("cut.wav", steadyWav(1).substr(0, 20));
     folder.write("text.ogg", "not a sound");
     const char* const names[] = {"cut.wav", "text.ogg", "missing.ogg"};
+    const int before = engine::assetErrorCount();
 
     for (const char* name : names) audio::preload(folder.path() + name);
     // Playing waits for the decoding, and so for the report.
@@ -160,7 +161,7 @@ TEST_F(SoundDevice, APreloadedBrokenFileIsReportedOnceAndPlaysNothing) {
         EXPECT_EQ(audio::playEffect(folder.path() + name), audio::kNoSound) << name;
     }
     for (const char* name : names) EXPECT_TRUE(log.contains(name)) << name;
-    EXPECT_EQ(engine::assetErrorCount(), 3);
+    EXPECT_EQ(engine::assetErrorCount() - before, 3);
 }
 
 TEST_F(SoundDevice, WithoutADeviceTheGameRunsSilent) {
