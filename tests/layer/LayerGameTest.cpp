@@ -94,14 +94,18 @@ TEST_F(LevelScene, ATouchBecomesADragAfterATenthOfACell) {
     EXPECT_FALSE(layer().ib_touch_pending);
 }
 
-/// The world of the design, shown on a view with twice its pixels, as the game does.
-class OnAFineScreen : public LevelScene {
+/// The world of the design, shown on a view with `Times` as many pixels each way, as the game does.
+template <int Times>
+class OnAFinerScreen : public LevelScene {
 protected:
-    OnAFineScreen() : LevelScene({.size = {960, 1600}}) {
+    OnAFinerScreen() : LevelScene({.size = {480 * Times, 800 * Times}}) {
         engine::director().setDesignResolution({480, 800});
         g->of_init_app_data();
     }
 };
+using OnAFineScreen = OnAFinerScreen<2>;
+/// As a large screen gives.
+using OnAVeryFineScreen = OnAFinerScreen<3>;
 
 TEST_F(OnAFineScreen, ATouchIsMeasuredInThePixelsOfTheView) {
     play(withMoves(10));
@@ -113,15 +117,6 @@ TEST_F(OnAFineScreen, ATouchIsMeasuredInThePixelsOfTheView) {
     session.moveTo(start + Vec2(0, 0.055f * cell));
     EXPECT_FALSE(layer().ib_touch_pending);
 }
-
-/// A view with three times the world's pixels, as a large screen gives.
-class OnAVeryFineScreen : public LevelScene {
-protected:
-    OnAVeryFineScreen() : LevelScene({.size = {1440, 2400}}) {
-        engine::director().setDesignResolution({480, 800});
-        g->of_init_app_data();
-    }
-};
 
 TEST_F(OnAVeryFineScreen, ASlowDragStillSwaps) {
     play(withMoves(10));

@@ -1,6 +1,6 @@
 #include "breakage/Visit.h"
 
-#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/AppDelegate.h"
@@ -11,7 +11,6 @@
 
 using engine::director;
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
@@ -24,9 +23,6 @@ constexpr double kSettlingSeconds = 1;
 constexpr int kMostOffers = 10;
 constexpr int kSwaps = 3;
 constexpr int kBoostersEach = 2;
-constexpr float kLongestDrag = 300;
-constexpr float kShortestDrag = 10;
-constexpr double kRestingSeconds = 0.5;
 
 const char* const kBoosters[] = {"hammer", "exchange", "reset", "cross", "same"};
 
@@ -87,7 +83,7 @@ void Visit::openLevel(int level) {
                            stages->button_stages[level - 1] &&
                            stages->button_stages[level - 1]->isVisible();
     if (hasButton) {
-        scrollTo(*stages->button_stages[level - 1]);
+        scrollToMiddle(*stages->button_stages[level - 1]);
         tap(stages->button_stages[level - 1]);
         LevelSession::run(kSettlingSeconds);
         look();
@@ -195,19 +191,6 @@ bool Visit::tapIfShown(std::string_view name) {
     if (!node) return false;
     tap(node);
     return true;
-}
-
-void Visit::scrollTo(const Node& button) {
-    const Vec2 middle = director().visibleSize().center();
-    const auto offset = [&] { return middle.y - button.toWorld(button.anchorInPoints()).y; };
-    for (float before = 0; std::abs(offset()) > kShortestDrag && offset() != before;) {
-        before = offset();
-        const Vec2 end = middle + Vec2(0, std::clamp(before, -kLongestDrag, kLongestDrag));
-        press(middle);
-        moveTo(end);
-        LevelSession::run(kRestingSeconds);
-        release(end);
-    }
 }
 
 void Visit::look() {

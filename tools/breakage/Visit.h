@@ -31,7 +31,7 @@ private:
 
     void closeOffers();
     bool tapIfShown(std::string_view name);
-    void scrollTo(const engine::Node& button);
+
     /// Draws the screen, so that every picture on it is read.
     void look();
     void note(const std::string& line) { diary_.push_back(line); }

@@ -1,6 +1,5 @@
 #include "harness/Journey.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "services/PF.h"
 
 using engine::Node;
-using engine::Vec2;
 
 namespace {
 
@@ -18,12 +16,6 @@ constexpr double kLongestWaitSeconds = 20;
 /// Longer than any dialog takes to open, or to close and bring on the next.
 constexpr double kSettlingSeconds = 1;
 constexpr int kMostOffers = 10;
-
-constexpr float kLongestDrag = 300;
-/// A shorter drag would be a tap.
-constexpr float kShortestDrag = 10;
-/// A finger that has rested this long does not fling the map.
-constexpr double kRestingSeconds = 0.5;
 
 }  // namespace
 
@@ -60,18 +52,7 @@ LayerStageMap& Journey::map() {
 }
 
 void Journey::scrollTo(int level) {
-    const Node* const button = map().button_stages.at(level - 1);
-    const Vec2 middle = engine::director().visibleSize().center();
-    const auto offset = [&] { return middle.y - button->toWorld(button->anchorInPoints()).y; };
-
-    for (float before = 0; std::abs(offset()) > kShortestDrag && offset() != before;) {
-        before = offset();
-        const Vec2 end = middle + Vec2(0, std::clamp(before, -kLongestDrag, kLongestDrag));
-        press(middle);
-        moveTo(end);
-        run(kRestingSeconds);
-        release(end);
-    }
+    scrollToMiddle(*map().button_stages.at(level - 1));
 }
 
 void Journey::tapLevel(int level) {

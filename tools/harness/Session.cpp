@@ -144,6 +144,23 @@ void Session::drag(Vec2 from, Vec2 to, int moves) {
     release(to);
 }
 
+void Session::scrollToMiddle(const engine::Node& node) {
+    constexpr float kLongestDrag = 300;
+    // A shorter drag would be a tap.
+    constexpr float kShortestDrag = 10;
+    constexpr double kRestingSeconds = 0.5;
+    const Vec2 middle = director().visibleSize().center();
+    const auto offset = [&] { return middle.y - node.toWorld(node.anchorInPoints()).y; };
+    for (float before = 0; std::abs(offset()) > kShortestDrag && offset() != before;) {
+        before = offset();
+        const Vec2 end = middle + Vec2(0, std::clamp(before, -kLongestDrag, kLongestDrag));
+        press(middle);
+        moveTo(end);
+        run(kRestingSeconds);
+        release(end);
+    }
+}
+
 void Session::wheel(Vec2 location, float notches) {
     events().wheelTurned(location, notches);
     step();

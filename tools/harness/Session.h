@@ -73,6 +73,9 @@ public:
     /// Taps the middle of a node, whatever may cover it.
     void tap(const engine::Node* node);
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 4);
+    /// Drags a scroll view by its middle until `node` is as near the middle of the screen as it
+    /// gets, letting the finger rest before each release so that nothing flings.
+    void scrollToMiddle(const engine::Node& node);
     void wheel(engine::Vec2 location, float notches);
     void key(engine::Key key);
     void type(std::string_view text);

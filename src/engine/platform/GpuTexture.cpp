@@ -41,7 +41,6 @@ void GpuTexture::patchRows(const Image& image, int top, int height) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     hasMipmaps_ = false;
-    forgoesMipmaps_ = true;
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ public:
     void forgoMipmaps() { forgoesMipmaps_ = true; }
 
     /// Replaces the rows from `top` (from the top) for `height` with those of `image`, which has
-    /// its size. It then has no mipmaps.
+    /// its size. Its mipmaps are then out of date: forgo them.
     void patchRows(const Image& image, int top, int height);
 
 private:
