@@ -5,6 +5,7 @@ Usage: test_board_art.py PACKAGE_FOLDER
 
 import colorsys
 import plistlib
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -13,6 +14,9 @@ import numpy as np
 from PIL import Image
 
 PACKAGE = Path(sys.argv[1])
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
+from art.board import lessons  # noqa: E402  (the asset sources, beside the tests)
+
 COLOURS = range(6)
 CELL = 51  # Pixels of a cell on a board of nine columns.
 SCORE_SCALE = 0.6  # Of the rising score's digit strip.
@@ -135,6 +139,94 @@ class Blasts(unittest.TestCase):
     def test_a_line_blast_lets_the_scores_of_its_cells_show_through(self):
         beam = np.asarray(sheet("tex/effect_tex")["effect_beam.png"].getchannel("A")) / 255
         self.assertLess(beam.max(), 0.85)
+
+
+def key(text, name):
+    """The value between the first two records of a name, as the game reads it, or None."""
+    found = re.search(rf"\[{name}\](.*?)\[{name}\]", text, re.S)
+    return found and found.group(1).strip()
+
+
+def matrix(text, rows, separator):
+    """Row 0 is the last line."""
+    lines = text.split("\n")[:rows] if text else []
+    return [line.split(separator) if separator else list(line) for line in reversed(lines)]
+
+
+def points(text):
+    return [tuple(int(part) for part in line.split(",")[:2])
+            for line in (text or "").split("\n") if line.count(",")]
+
+
+SPECIALS = {1: "row", 2: "col", 4: "bomb"}
+
+
+def piece_on(symbols, tools, row, column):
+    """The frame of the piece that a level fixes on a cell, or None where chance picks it."""
+    symbol = symbols[row][column].strip() if symbols else "*"
+    tool = int(tools[row][column]) if tools else 0
+    if tool == 7:
+        return "wheel"
+    if symbol == "8":
+        return "same"
+    if not symbol.isdigit():
+        return None
+    return f"{SPECIALS.get(tool, 'f')}{symbol}"
+
+
+def colour_of(frame):
+    found = re.fullmatch(r"(?:f|row|col|bomb)(\d)", frame)
+    return found and int(found.group(1))
+
+
+def is_special(frame):
+    return frame in ("same", "wheel") or re.fullmatch(r"(row|col|bomb)\d", frame) is not None
+
+
+class Lessons(unittest.TestCase):
+    """A lesson's picture shows the pieces that its board puts on the cells it lights up."""
+
+    @staticmethod
+    def guided():
+        """(level, lesson, frames of the pieces on its cells, colours the level plays with)."""
+        for path in sorted((PACKAGE / "screen").glob("level_*")):
+            text = path.read_text()
+            picture = key(key(text, "help") or "", "help_png_begin") or ""
+            if not picture.startswith("lesson/"):
+                continue
+            help_section = key(text, "help")
+            rows = int(key(text, "row_count"))
+            symbols, tools = (matrix(key(text, name), rows, ",") for name in ("symbol", "tool"))
+            booster_cells = points(key(help_section, "helping_magic_gaming_points"))
+            lit = matrix(key(help_section, "help_screen"), rows, "")
+            cells = booster_cells or [(row, column) for row, line in enumerate(lit)
+                                      for column, mark in enumerate(line) if mark == "1"]
+            lesson = Path(picture).stem
+            yield (path.name, lesson, [piece_on(symbols, tools, *cell) for cell in cells],
+                   int(key(text, "color_count")))
+
+    def test_the_pieces_of_a_guided_lesson_are_those_of_its_cells(self):
+        seen = 0
+        for level, lesson, on_cells, colours in self.guided():
+            seen += 1
+            with self.subTest(level=level, lesson=lesson):
+                strip = lessons.GUIDED[lesson][0].split()
+                before = strip[:strip.index("gives")] if "gives" in strip else strip
+                shown = [frame for icon in strip for frame in lessons.pieces(icon)]
+                shown_first = [frame for icon in before for frame in lessons.pieces(icon)]
+                pictured = {colour_of(frame) for frame in shown} - {None}
+                self.assertLess(max(pictured, default=0), colours)
+                if not on_cells:
+                    continue  # A shuffle has no cell to show.
+                self.assertNotIn(None, on_cells, "a lesson's cell is left to chance")
+                self.assertLessEqual(pictured, {colour_of(frame) for frame in on_cells})
+                for frame in shown_first:
+                    if is_special(frame):
+                        self.assertIn(frame, on_cells)
+                for frame in on_cells:
+                    if is_special(frame):
+                        self.assertIn(frame, shown)
+        self.assertGreater(seen, 10)
 
 
 if __name__ == "__main__":

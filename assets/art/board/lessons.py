@@ -43,7 +43,7 @@ GUIDED = {
     "same_same": ("same swap same", "Swap two rainbow sweets\nto sweep the whole board!"),
     "wheel": ("wheel swap f2", "Swap the wheel with a fruit\nand it rolls off that way."),
     "hammer_booster": ("hammer_booster gives cell/jelly1/f0", "Tap the hammer below, then\nthe piece you want to smash."),
-    "exchange_booster": ("exchange_booster gives f1 swap f2", "Tap the booster below, then any\ntwo fruits. No match needed!"),
+    "exchange_booster": ("exchange_booster gives bomb1 swap f2", "Tap the booster below, then any\ntwo fruits. No match needed!"),
     "reset_booster": ("reset_booster gives f3 f0 f4", "No good move? Tap the booster\nbelow to shuffle the fruit."),
     "cross_booster": ("cross_booster gives row0 col0", "Tap the booster below, then a cell\nto clear its row and column."),
     "same_booster": ("same_booster gives f4 f4 f4", "Tap the wand below, then a fruit\nto clear all of its colour."),
@@ -52,8 +52,8 @@ GUIDED = {
 SHOWN = {
     "jelly": ("cell/jelly1/f0 cell/jelly1/f0 cell/jelly1/f0", "Match the fruit on the jelly\nuntil all the jelly is gone."),
     "thick_jelly": ("cell/jelly3 gives cell/jelly2 gives cell/jelly1", "Thick jelly takes one match\nfor each of its layers."),
-    "stone": ("stone3 gives stone2 gives stone1", "Match next to a stone to break it.\nHard ones take several hits."),
-    "goods": ("f12 f13 gives map_exit", "Clear the fruit under the treats\nto bring them down to the arrows."),
+    "stone": ("f0 f0 f0 stone1 gives cell", "Match next to a stone\nto break it."),
+    "goods": ("f12 gives map_exit", "Clear the fruit under the treats\nto bring them down to the arrows."),
     "lock": ("f2/lock1 f2 f2 gives f2", "A locked fruit cannot move.\nMatch it to set it free."),
     "time": ("clock", "Make as many moves as you like,\nbut beat the clock!"),
     "wall": ("f0 map_bar_d0 f3", "Fruit cannot be swapped across\na wall, or fall through one."),
@@ -68,7 +68,7 @@ SHOWN = {
     "timer": ("f4/bomb_timer_frame f4 f4", "Match a timer bomb before\nit counts down to zero!"),
     "egg": ("egg2 f2 f2 gives bomb0", "Match an egg to hatch it.\nNot every surprise is a nice one!"),
     "pie_bomb": ("cake gives bomb2", "Hit each quarter of the cake twice\nand it blasts the whole board."),
-    "cannon": ("loaded_cannon gives f12 move_stone1", "Now and then a cannon\ndrops its load on the board."),
+    "cannon": ("loaded_cannon gives f12 f13", "Now and then a cannon\ndrops its load on the board."),
     "seconds": ("f1/add5seconds f1 f1 gives clock", "Match a fruit with this badge\nfor five more seconds."),
     "luck": ("luck3 f3 f3 gives row0", "Match a lucky piece\nfor a special or for coins."),
     "chocolate": ("chocolate1 gives chocolate1 chocolate1", "Match next to the chocolate,\nor it spreads!"),
@@ -87,6 +87,22 @@ UP_AND_DOWN = "M64 26V102M45 45L64 26L83 45M45 83L64 102L83 83"
 # The first lesson's cells, as the board lights them: the red fruit above swaps with the blue one.
 SWAP_BEFORE = (" 0 ", "010")
 SWAP_AFTER = (" 1 ", "000")
+# Runs of one fruit, as (frame, places at (column, row) from the upper left).
+GRIDS = {
+    "corner": ("f0", [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)]),
+    "five": ("f2", [(column, 0) for column in range(5)]),
+}
+
+
+def pieces(icon):
+    """The frames of the board's pieces that one icon of a strip shows, in the cells it shows them
+    on before they are swapped or matched."""
+    if icon == "swap_rows":
+        return [f"f{colour}" for colour in "".join(SWAP_BEFORE) if colour != " "]
+    if icon in GRIDS:
+        frame, places = GRIDS[icon]
+        return [frame] * len(places)
+    return icon.split("/")
 
 
 def _grid(fruit, places):
@@ -140,8 +156,8 @@ def _icons():
     load = drawing.placed(drawing.blank(128, 128), icons["map_fruit12"], 64, 64)
     icons["loaded_cannon"] = drawing.stacked(load, icons["map_canon"])
     icons["clock"] = props.draw(props.clock(), 128)
-    icons["corner"] = _grid(icons["f0"], [(0, 0), (1, 0), (2, 0), (0, 1), (0, 2)])
-    icons["five"] = _grid(icons["f2"], [(column, 0) for column in range(5)])
+    for name, (frame, places) in GRIDS.items():
+        icons[name] = _grid(icons[frame], places)
     icons["swap_rows"] = _swap_rows(icons)
     return icons
 
