@@ -2,20 +2,13 @@
 
 from art.board import layers, obstacles, specials
 from art.board.fruit import COLOURS, fruit
-from art.board.paint import circle, fill, gloss, moved, picture, solid, tile
+from art.board.paint import fill, gloss, moved, picture, solid, tile
 from kit import drawing
-from kit.palette import CREAM, ORANGE, darker
+from kit.palette import CREAM, darker
 
-TEAL = "#14b0a4"
-
-
-def any_line():
-    """A line piece of no fruit in particular, since every colour counts."""
-    return solid(circle(64, 66, 46), TEAL, specials.stripes(TEAL)) + specials.arrowheads()
-
-
-def any_bomb():
-    return specials.blast(ORANGE) + solid(circle(64, 64, 30), ORANGE) + gloss(53, 51, 9, 4.5)
+# Every colour counts for the goals of special pieces, but each goal shows one as the board draws
+# it, so that the player knows what to look for.
+LINE_COLOUR, BOMB_COLOUR = 0, 1
 
 
 def jelly():
@@ -35,7 +28,8 @@ def sticker(body):
 
 
 def build(package):
-    striped, bomb, same = any_line(), any_bomb(), specials.same()
+    striped, upright = (specials.line_piece(LINE_COLOUR, turned) for turned in (False, True))
+    bomb, same = specials.bomb(BOMB_COLOUR), specials.same()
     goals = {f"s{colour}": fruit(colour) for colour in range(len(COLOURS))} | {
         "score": specials.score_star(),
         "jelly": jelly(),
@@ -44,7 +38,7 @@ def build(package):
         "line": striped,
         "bomb": bomb,
         "same": same,
-        "line_line": pair(striped, moved(striped, degrees=90)),
+        "line_line": pair(striped, upright),
         "bomb_bomb": pair(bomb, bomb),
         "bomb_line": pair(bomb, striped),
         "same_same": pair(same, same),
