@@ -30,11 +30,16 @@ constexpr BoosterInRow kBoosterRow[] = {
     {&Gift::pub_same, "magic_same.png", 100},
 };
 
+/// "×5" on the lower right of a picture, in the lettering of the other rewards' counts.
 engine::Node* add_amount(engine::Node* panel, float x, long amount) {
     constexpr float kY = 274;
-    constexpr float kScale = 0.6f;
+    constexpr float kScale = 0.62f;
     constexpr int kZ = 6;
-    return PUI::of_create_number("", panel, x, kY, kScale, kZ, PF::tostring(amount));
+    engine::BitmapLabel* const label = engine::BitmapLabel::create("fonts/digits.fnt");
+    if (!label) return nullptr;
+    label->setText("\u00d7" + PF::tostring(amount));
+    label->setScale(kScale);
+    return PUI::of_place(label, panel, x, kY, kZ);
 }
 
 /// The layout has room for the longest row. This centres and enlarges a shorter one, by moving the

@@ -42,7 +42,7 @@ void expectRow(DialogStage& game, const Goods& goods) {
             shown.push_back(amount->text());
     }
     for (const long amount : goods) {
-        if (amount > 0) expected.push_back(std::to_string(amount));
+        if (amount > 0) expected.push_back("\u00d7" + std::to_string(amount));
     }
     EXPECT_EQ(shown, expected);
 }

@@ -117,8 +117,9 @@ def weep(girl, name):
               *alternating(sob.mirrored(), sob.mirrored().but(rise=-6), 0.9, 0.15, 4),
               (1.6, WEEPING))
      .wear("tears", (0, 255))
-     .signs_both_sides("drop", (0.1, 0.8), (48, 88), (116, 52), 1, -70)
-     .signs_both_sides("drop", (0.85, 1.55), (48, 88), (110, 36), 1, -60))
+     # Her tears fly off to either side, but no further than her window in the continue offers.
+     .signs_both_sides("drop", (0.1, 0.8), (48, 88), (94, 56), 1, -70)
+     .signs_both_sides("drop", (0.85, 1.55), (48, 88), (90, 40), 1, -60))
 
 
 def take_fright(girl):

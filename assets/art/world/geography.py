@@ -1,11 +1,12 @@
 """The five lands stacked into one map, in its units, with y pointing up."""
 
+import functools
 import itertools
 import math
 
 from PIL import Image, ImageDraw
 
-from art.world import beach, candy, chocolate, curves, meadow, winter
+from art.world import beach, candy, chocolate, curves, meadow, spacing, winter
 
 WIDTH = 640
 BOTTOM = -360  # A small screen centres the first level, and so sees below the map's edge.
@@ -15,6 +16,7 @@ CLIFF_HEIGHT = 74
 LEVELS_PER_LAND = 25
 FIRST_LEVEL_Y = 200
 LEVEL_MARGINS = (100, 215)  # Road without levels at the start of a land, and before its door.
+LAST_LEVEL_MARGINS = (60, 190)  # The last land is short of road below the palace.
 DOOR_BELOW_BORDER = 104
 HORIZON_BELOW_TOP = 400
 
@@ -45,12 +47,18 @@ class Region:
         return curves.lifted(curves.through(outline, closed=True), self.base)
 
     def levels(self):
-        first = self.base + LEVEL_MARGINS[0] if self.base else FIRST_LEVEL_Y
-        stretch = ROAD[road_index(first):road_index(self.end - LEVEL_MARGINS[1])]
-        return curves.spread(stretch, LEVELS_PER_LAND)
+        return list(_levels(self.base, self.end))
 
     def door(self):
         return ROAD[road_index(self.end - DOOR_BELOW_BORDER)]
+
+
+@functools.cache
+def _levels(base, end):
+    start, finish = LAST_LEVEL_MARGINS if base == BASES[-1] else LEVEL_MARGINS
+    first = base + start if base else FIRST_LEVEL_Y
+    stretch = ROAD[road_index(first):road_index(end - finish)]
+    return tuple(spacing.spread(stretch, LEVELS_PER_LAND, BASES.index(base) * LEVELS_PER_LAND + 1))
 
 
 def road_index(y):
