@@ -91,7 +91,7 @@ void LayerMenu::decode_ahead() {
     Sheet::decodeAhead(kLogoAtlas, /*drawnAtOnce=*/true);
     Sheet::decodeAhead(kLoadingSheet, /*drawnAtOnce=*/true);
     Sheet::decodeAhead(std::string(kParticleSheet) + ".plist");
-    preload::decode_sheets_ahead();
+    preload_list.decode_sheets_ahead();
 }
 
 void LayerMenu::init2() {
@@ -121,8 +121,8 @@ void LayerMenu::add_logo() {
 void LayerMenu::of_init_buf_list() {
     log("Test LayerMenu::of_init_buf_list 1");
     PUI::of_add_cache(kParticleSheet);
-    list_sounds = preload::names("sound");
-    list_texture = preload::names("picture");
+    list_sounds = preload_list.names("sound");
+    list_texture = preload_list.names("picture");
     list_sounds_total = static_cast<float>(list_sounds.size());
     list_texture_total = static_cast<float>(list_texture.size());
     of_load_buf();

@@ -6,6 +6,7 @@
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
+#include "layer/Preload.h"
 
 /// The home screen, and the first scene. It runs the start-up load, preloads the sprite sheets
 /// behind a loading bar and then offers Play. It stays underneath while the game is played.
@@ -51,6 +52,9 @@ protected:
     void onExit() override;
 
 private:
+    /// Read when the screen is made, to decode its sheets ahead, and stepped through later.
+    const preload::List preload_list;
+
     /// Has the pictures of the home screen and of the preload decoded on other threads, and handed
     /// to the graphics card between frames, while the steps wait: a step then only makes its
     /// sheet's mipmaps and adds its frames.

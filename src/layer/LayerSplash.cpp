@@ -14,8 +14,9 @@ bool LayerSplash::init() {
     // The manager has yet to measure the screen when this is the first scene.
     sprite_background = PUI::of_create_sprite_by_rect(this, {{}, director().visibleSize()},
                                                       "pic_background/background_loading.jpg", 0);
-    list_sounds = preload::names("sound");
-    list_texture = preload::names("picture");
+    const preload::List list;
+    list_sounds = list.names("sound");
+    list_texture = list.names("picture");
     g->pub_magic->of_load();
     after(preload::kSecondsBefore, [this] { of_load_sound(); });
     return true;

@@ -75,14 +75,9 @@ void PanelGame::of_init_back() {
     const float side = g->pub_scale_w480 * kBackSize;
     const Rect start((width - side) / 2, (height - side) / 2 + height - kStartDrop, side, side);
     constexpr int kBackZ = 1;
-    panel_back = PUI::of_create_sprite_by_rect(layer_game, start, "pic/pic_480_480.png", kBackZ);
-    if (!panel_back) {
-        // Without its picture the board keeps its place and size, and shows the scene behind it.
-        panel_back = sure::or_blank(panel_back, layer_game, kBackZ);
-        panel_back->setContentSize({kBackSize, kBackSize});
-        panel_back->setPosition(start.center());
-        panel_back->setScale(side / kBackSize);
-    }
+    // Without its picture the board keeps its place and size, and shows the scene behind it.
+    panel_back =
+        sure::fitted(layer_game, start, "pic/pic_480_480.png", kBackZ, {kBackSize, kBackSize});
 
     cell_height = cell_width = kBoardSize / std::max(screen->row_count, screen->column_count);
     board_origin = {(kBackSize - cell_width * screen->column_count) / 2,
@@ -113,9 +108,8 @@ void PanelGame::of_init_back() {
 }
 
 Sprite* PanelGame::of_init_back_create_batch_new(int z) {
-    Sprite* container = Sprite::createWithFrame("batch_back_128.png");
-    if (!container) container = engine::make<Sprite>();
-    add_at_origin(container, z);
+    Sprite* const container = sure::frame(panel_back, board_origin, "batch_back_128.png", z);
+    container->setAnchor({0, 0});
     return container;
 }
 

@@ -8,7 +8,6 @@
 #include "Common/Data/CsvTableConvertAudio.h"
 #include "Common/Data/CsvTableConvertGeneral.h"
 #include "Common/Data/CsvTableConvertSensitiveWord.h"
-#include "Common/Data/DataReader.h"
 #include "Common/Data/OrvelaneDataDecryption.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -29,9 +28,7 @@ void Decipher(std::string& text) {
 
 /// Each of the package's tables ends its last row with a line end, so one that ends without was cut
 /// off.
-void ReportCutOff(const std::string& path) {
-    std::string text = DataReader::GetString(path);
-    Decipher(text);
+void ReportCutOff(const std::string& path, const std::string& text) {
     if (!text.empty() && !text.ends_with('\n'))
         engine::reportAssetError(path, "cut off in its last row");
 }
@@ -70,14 +67,18 @@ void ConfigLoader::Load() {
     assert(Progress.first == Progress.second);
 }
 
-CsvTable ConfigLoader::ReadTable(const std::string& path) const {
+CsvTable ConfigLoader::ReadTable(const std::string& path) {
     if (!engine::files::exists(engine::files::assetPath(path))) {
         engine::reportAssetError(path, "missing");
-    } else {
-        ReportCutOff(path);
     }
+    // The file is read once: its deciphered text is checked on its way to the parser.
+    m_CsvLoader.m_DataFilter = [&path](std::string& text) {
+        Decipher(text);
+        ReportCutOff(path, text);
+    };
     // A table of its own for each file, as an unusable file would leave the last one's records.
     CsvTable table;
     m_CsvLoader.Load(path, table);
+    m_CsvLoader.m_DataFilter = Decipher;
     return table;
 }

@@ -19,7 +19,7 @@ public:
     std::function<void(void* loader, void* progress)> m_OnProgress;
 
 private:
-    CsvTable ReadTable(const std::string& path) const;
+    CsvTable ReadTable(const std::string& path);
 
     CsvLoader m_CsvLoader;
 };

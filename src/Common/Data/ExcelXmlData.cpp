@@ -15,8 +15,9 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-/// How many empty rows and cells the gaps and padding of one worksheet may add. A few bytes of
-/// "ss:Index" could otherwise ask for all the memory there is.
+/// How many empty rows and cells the gaps and padding of a workbook may add. A few bytes of
+/// "ss:Index" could otherwise ask for all the memory there is, and a few hundred worksheets that
+/// each ask for a sheet's worth would too.
 constexpr int64_t kMostFillers = 1'000'000;
 
 int64_t MissingCells(std::span<const RawRow> rows, size_t width) {
@@ -33,6 +34,7 @@ public:
 
     void Parse(const std::string& text) {
         m_Result.clear();
+        m_FillersLeft = kMostFillers;
         tinyxml2::XMLDocument document;
         if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
         if (!document.RootElement()) return;
@@ -42,7 +44,10 @@ public:
             const char* name = sheet->Attribute("ss:Name");
             const XMLElement* table = sheet->FirstChildElement("Table");
             if (name && table && !ParseSheet(name, *table)) {
-                engine::log("the worksheet %s is skipped: its gaps are too large", name);
+                engine::log(
+                    "the worksheet %s is skipped: its gaps take more empty cells than the "
+                    "workbook has left",
+                    name);
             }
         }
     }
@@ -50,9 +55,16 @@ public:
     Sheets m_Result;
 
 private:
-    /// Appends to an earlier sheet of the same name. False, adding nothing, when fillers run out.
+    /// Appends to an earlier sheet of the same name. False, adding nothing and giving back the
+    /// fillers it took, when they run out: a sheet that is left out costs the others nothing.
     bool ParseSheet(const std::string& name, const XMLElement& table) {
-        m_FillersLeft = kMostFillers;
+        const int64_t fillers_before = m_FillersLeft;
+        if (ReadSheet(name, table)) return true;
+        m_FillersLeft = fillers_before;
+        return false;
+    }
+
+    bool ReadSheet(const std::string& name, const XMLElement& table) {
         RawGrid rows;
         size_t width = 0;
         int64_t number = 1;

@@ -18,7 +18,7 @@ public:
     void Load(const std::string& path);
 
     /// Replaces the sheets. Text that is not XML has none; a sheet that has no name or no table, or
-    /// whose gaps are absurdly large, is left out.
+    /// whose gaps and padding would take more empty cells than the workbook has left, is left out.
     void Parse(const std::string& text);
 
     /// The sheets by name, each padded with empty cells to a rectangle.

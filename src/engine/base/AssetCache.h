@@ -35,6 +35,8 @@ public:
         }
     }
 
+    static bool contains(std::string_view file) { return entries().contains(file); }
+
 private:
     using Entries = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 

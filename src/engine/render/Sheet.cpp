@@ -23,23 +23,44 @@ Rect readFrame(const PropertyList& value, Size textureSize) {
     return rect;
 }
 
+using Contents = std::map<std::string, PropertyList, std::less<>>;
+
+/// What `decodeAhead` read of each sheet, until `load` makes the sheet of it, so that a sheet's
+/// file is read once.
+Contents& readAhead() {
+    static Contents* const contents = [] {
+        onClearAssetCaches([] { readAhead().clear(); });
+        return new Contents;
+    }();
+    return *contents;
+}
+
+std::optional<PropertyList> takeReadAhead(std::string_view file) {
+    const auto found = readAhead().find(file);
+    if (found == readAhead().end()) return PropertyList::load(file);
+    PropertyList content = std::move(found->second);
+    readAhead().erase(found);
+    return content;
+}
+
 }  // namespace
 
 std::shared_ptr<const Sheet> Sheet::load(std::string_view file) {
     return AssetCache<const Sheet>::get(file, [file] {
-        const std::optional<PropertyList> content = PropertyList::load(file);
+        const std::optional<PropertyList> content = takeReadAhead(file);
         return content ? read(*content, file) : nullptr;
     });
 }
 
 void Sheet::decodeAhead(std::string_view file, bool drawnAtOnce) {
+    if (AssetCache<const Sheet>::contains(file) || readAhead().contains(file)) return;
     const std::optional<std::string> xml = files::read(files::assetPath(file));
     std::string error;
-    const std::optional<PropertyList> content =
-        xml ? PropertyList::parse(*xml, error) : std::nullopt;
-    const PropertyList* const picture = content ? &(*content)["texture"] : nullptr;
-    if (picture && !picture->text().empty())
-        Texture::decodeAhead(folderOf(file) + picture->text(), drawnAtOnce);
+    std::optional<PropertyList> content = xml ? PropertyList::parse(*xml, error) : std::nullopt;
+    if (!content) return;
+    const std::string& picture = (*content)["texture"].text();
+    if (!picture.empty()) Texture::decodeAhead(folderOf(file) + picture, drawnAtOnce);
+    readAhead().emplace(file, std::move(*content));
 }
 
 std::shared_ptr<const Sheet> Sheet::read(const PropertyList& content, std::string_view file) {

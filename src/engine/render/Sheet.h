@@ -17,8 +17,9 @@ class PropertyList;
 struct Sheet {
     /// Null when the file or its picture is missing or broken.
     static std::shared_ptr<const Sheet> load(std::string_view file);
-    /// Starts decoding its picture on a worker thread, as `Texture::decodeAhead` does. A sheet that
-    /// cannot be read is left for `load` to report.
+    /// Starts decoding its picture on a worker thread, as `Texture::decodeAhead` does, and keeps
+    /// what it read of the file for `load`. A sheet that cannot be read is left for `load` to
+    /// report.
     static void decodeAhead(std::string_view file, bool drawnAtOnce = false);
     /// From the content of `file`. Null when its picture is unusable; throws `MalformedAsset`.
     static std::shared_ptr<const Sheet> read(const PropertyList& content, std::string_view file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "services/AppConfig.h"
 #include "services/AssetText.h"
 #include "services/PF.h"
 
@@ -68,7 +69,6 @@ constexpr Progress kColorGoals[] = {&CandyTarget::progress_s0, &CandyTarget::pro
                                     &CandyTarget::progress_s4, &CandyTarget::progress_s5,
                                     &CandyTarget::progress_s6, &CandyTarget::progress_s7};
 
-constexpr const char* kConfigFile = "config/brenn_config";
 constexpr long kScoreByEverything = 1;
 constexpr long kScoreByCascades = 2;
 
@@ -202,8 +202,8 @@ void CandyTarget::of_init(const std::string& level_text) {
         this->*threshold.score = PF::keylong(level_text, threshold.key);
     }
 
-    const std::string config = asset_text::read(kConfigFile);
-    asset_text::require_key(kConfigFile, config, "game_score_type");
+    const std::string config = asset_text::read(app_config::kFile);
+    asset_text::require_key(app_config::kFile, config, "game_score_type");
     const long mode = PF::keylong(config, "game_score_type");
     game_score_type = mode == kScoreByCascades ? kScoreByCascades : kScoreByEverything;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "model/board/CandyRadio.h"
 #include "model/board/CandyScreen.h"
+#include "services/AppConfig.h"
 #include "services/AssetText.h"
 #include "services/PF.h"
 #include "services/PFJava.h"
@@ -18,8 +19,6 @@ CandyManager* const g = new CandyManager;
 CandyManager* const pub_game = g;
 
 namespace {
-
-constexpr const char* kConfigFile = "config/brenn_config";
 
 /// A screen is little when it is below this in both directions.
 constexpr engine::Size kLittleScreenLimit{241, 321};
@@ -77,9 +76,9 @@ void CandyManager::of_init_app_data() {
 void CandyManager::of_init_model(std::string model) {
     is_model = std::move(model);
 
-    const std::string config = asset_text::read(kConfigFile);
+    const std::string config = asset_text::read(app_config::kFile);
     for (const char* const key : {"ib_use_line_movie", "app_same_bomb_type"}) {
-        asset_text::require_key(kConfigFile, config, key);
+        asset_text::require_key(app_config::kFile, config, key);
     }
     ib_use_line_movie = PF::key_format(config, "ib_use_line_movie") == "true";
     app_same_bomb_type = read_same_bomb_type(config);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Common/Data/ExcelXmlData.h"
 #include "support/LogCapture.h"
@@ -66,8 +69,8 @@ TEST(ExcelXmlData, ASheetWithHugeGapsIsSkippedAndLogged) {
     }
 }
 
-TEST(ExcelXmlData, EachSheetHasItsOwnAllowanceOfGaps) {
-    // The first sheet spends all but one of its fillers before it asks for too many.
+TEST(ExcelXmlData, ASkippedSheetGivesBackTheGapsItTook) {
+    // The first sheet spends all but one of the fillers before it asks for too many.
     const std::string spent = "<Row ss:Index='1000000'/><Row><Cell ss:Index='3'/></Row>";
     const std::string gap = "<Row ss:Index='3'><Cell ss:Index='2'><Data>x</Data></Cell></Row>";
     const LogCapture log;
@@ -75,4 +78,73 @@ TEST(ExcelXmlData, EachSheetHasItsOwnAllowanceOfGaps) {
     const RawGrid grid = {{"", ""}, {"", ""}, {"", "x"}};
     EXPECT_EQ(parse(sheet("Spent", spent) + sheet("Gap", gap)), (Sheets{{"Gap", grid}}));
     EXPECT_TRUE(log.contains("Spent"));
+}
+
+TEST(ExcelXmlData, TheSheetsOfAWorkbookShareOneAllowanceOfGaps) {
+    const std::string large = "<Row ss:Index='600000'/>";
+    const LogCapture log;
+
+    const Sheets sheets = parse(sheet("First", large) + sheet("Second", large) +
+                                sheet("Plain", kRowOfX) + sheet("Third", large));
+    EXPECT_EQ(sheets.at("First").size(), 600'000u);
+    EXPECT_EQ(sheets.at("Plain"), (RawGrid{{"x"}}));
+    EXPECT_FALSE(sheets.contains("Second") || sheets.contains("Third"));
+    EXPECT_TRUE(log.contains("Second") && log.contains("Third"));
+
+    // Parsing again starts with the whole allowance.
+    ExcelXmlData workbook;
+    for (int time = 0; time < 2; ++time) {
+        workbook.Parse("<Workbook>" + sheet("First", large) + "</Workbook>");
+        EXPECT_EQ(workbook.GetResult().at("First").size(), 600'000u);
+    }
+}
+
+namespace {
+
+/// How far parsing the workbook raises the peak of the resident memory, in bytes. It is measured
+/// in a child process, whose peak starts where its parent stands now.
+long PeakGrowthOfParsing(const std::string& workbook) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage before{};
+        rusage after{};
+        getrusage(RUSAGE_SELF, &before);
+        {
+            ExcelXmlData data;
+            data.Parse(workbook);
+        }
+        getrusage(RUSAGE_SELF, &after);
+        const long growth = (after.ru_maxrss - before.ru_maxrss) * 1024;
+        const bool sent = write(channel[1], &growth, sizeof growth) == sizeof growth;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    long growth = -1;
+    if (child < 0 || read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    close(channel[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? growth : -1;
+}
+
+}  // namespace
+
+TEST(ExcelXmlData, AWorkbookOfManyLargeSheetsTakesLittleMoreMemoryThanOne) {
+    // Each sheet asks for the largest gap that a sheet may have: a million empty cells.
+    const auto workbook = [](int sheets) {
+        std::string text = "<Workbook>";
+        for (int i = 0; i < sheets; ++i) {
+            text += sheet("S" + std::to_string(i), "<Row><Cell ss:Index='1000001'/></Row>");
+        }
+        return text + "</Workbook>";
+    };
+    ASSERT_LT(workbook(32).size(), 3'500u);
+    const LogCapture log;
+
+    const long one = PeakGrowthOfParsing(workbook(1));
+    const long many = PeakGrowthOfParsing(workbook(32));
+    ASSERT_GT(one, 16l << 20) << "the sheet was not read";
+    EXPECT_LE(many, 2 * one + (16l << 20)) << "one sheet took " << (one >> 20) << " MB";
 }
