@@ -188,7 +188,7 @@ TEST(Files, AFolderHasOneRunningGameAtATimeAndAKilledOneLeavesNoLock) {
 
     std::string error;
     EXPECT_FALSE(files::FolderLock::take(folder.path(), error));
-    EXPECT_EQ(error, "the data folder " + folder.path() +
+    EXPECT_EQ(error, "the data folder " + folder.path().substr(0, folder.path().size() - 1) +
                          " is in use by another running copy of the game");
 
     holder.kill();

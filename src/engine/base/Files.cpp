@@ -246,22 +246,33 @@ bool replace(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+namespace {
+
+/// A folder as the player would name it.
+std::string shown(std::string folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
 std::optional<FolderLock> FolderLock::take(const std::string& folder, std::string& error) {
     std::error_code failure;
     if (!fs::create_directories(folder, failure) && failure) {
-        error = "cannot make the data folder " + folder + ": " + failure.message();
+        error = "cannot make the data folder " + shown(folder) + ": " + failure.message();
         return std::nullopt;
     }
     const std::string path = (fs::path(folder) / kLockFile).native();
     const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        error = "cannot lock the data folder " + folder + ": " + std::strerror(errno);
+        error = "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
         return std::nullopt;
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         error = errno == EWOULDBLOCK
-                    ? "the data folder " + folder + " is in use by another running copy of the game"
-                    : "cannot lock the data folder " + folder + ": " + std::strerror(errno);
+                    ? "the data folder " + shown(folder) +
+                          " is in use by another running copy of the game"
+                    : "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
         close(descriptor);
         return std::nullopt;
     }
