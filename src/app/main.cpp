@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
@@ -16,6 +17,15 @@ constexpr engine::Size kWindowSize{480, 800};
 int play(const CommandLine& line) {
     if (!line.dataDir.empty()) engine::files::setDataDir(line.dataDir);
     if (!line.assetsDir.empty()) engine::files::setAssetsDir(line.assetsDir);
+
+    // Two games on one folder would each save over what the other won. And without a folder
+    // nothing could be saved, which the player would find out only when it is lost.
+    std::string error;
+    const auto lock = engine::files::FolderLock::take(engine::files::dataDir(), error);
+    if (!lock) {
+        std::fprintf(stderr, "pelmorank: %s\n", error.c_str());
+        return EXIT_FAILURE;
+    }
 
     const auto application = pelmorank_app_init();
     return engine::runOnDesktop(*application, {.title = "Pelmorank",

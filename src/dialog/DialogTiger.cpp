@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/progress/CandyManager.h"
+#include "model/progress/SavedValues.h"
 #include "services/PF.h"
 #include "services/PFJava.h"
 #include "services/StatisticalUmeng.h"
@@ -30,7 +31,8 @@ constexpr float kLightSeconds = 15;
 constexpr float kLightDegrees = 1800;
 
 int paid_spins() {
-    return std::clamp(PF::to_int(PF::read_string(kPaidSpinsFile)), 0, kMostPaidSpins);
+    const std::string count = saved::read(kPaidSpinsFile, saved::is_number);
+    return std::clamp(PF::to_int(count), 0, kMostPaidSpins);
 }
 
 /// Where a prize is shown: above the middle of the screen.
@@ -94,7 +96,9 @@ void DialogTiger::of_refresh_button() {
 }
 
 void DialogTiger::of_add_times_state(bool reset) {
-    PF::save_string(kPaidSpinsFile, PF::tostring(reset ? 0 : paid_spins() + 1));
+    // Read even when it starts over, so that a damaged counter is kept before it is replaced.
+    const int paid = paid_spins();
+    PF::save_string(kPaidSpinsFile, PF::tostring(reset ? 0 : paid + 1));
 }
 
 void DialogTiger::on_spin() {

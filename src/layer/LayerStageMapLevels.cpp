@@ -15,6 +15,7 @@
 #include "layer/LayerGame.h"
 #include "layer/LayerStageMap.h"
 #include "model/progress/CandyManager.h"
+#include "model/progress/SavedValues.h"
 #include "services/AssetText.h"
 #include "services/PF.h"
 #include "services/PUI.h"
@@ -298,7 +299,8 @@ void LayerStageMap::clear_way(int group, Node* door) {
     const std::string played_file = "group_played_" + PF::tostring(group);
     Node* const cloud = PUI::of_find_by_name(scrollview_map, "node_cloud" + PF::tostring(group));
 
-    if (!cloud || PF::read_string(played_file) == "true") {
+    const auto is_played = [](std::string_view text) { return text == "true"; };
+    if (!cloud || saved::read(played_file, is_played) == "true") {
         door->setVisible(!passed);
         if (cloud) cloud->setVisible(false);
         return;

@@ -4,6 +4,8 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "engine/ui/MenuItem.h"
@@ -101,13 +103,18 @@ protected:
                                            Key("signed_days_count"), Key("star_gift_award"),
                                            Key("today_task_20260615"), Key("tolva_candy_save2_001"),
                                            Key("user_data_kv.txt")}));
+        for (const auto& [name, bytes] : whole) {
+            EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable"))
+                << "the game took its own save for damage: " << name;
+        }
     }
 
     void restore(const TempDir& folder) const {
         for (const auto& [name, bytes] : whole) engine::files::replace(folder.path() + name, bytes);
     }
 
-    /// Plays once for each file, with only that one damaged. The game then writes it anew.
+    /// Plays once for each file, with only that one damaged. The game then writes it anew, and
+    /// keeps the damaged file beside it where it can tell the damage.
     void playWithEach(std::string (*damage)(const std::string& bytes)) const {
         for (const auto& [name, bytes] : whole) {
             SCOPED_TRACE(name);
@@ -117,7 +124,12 @@ protected:
             ASSERT_TRUE(engine::files::replace(folder.path() + name, damaged));
 
             EXPECT_NO_THROW(visit(folder, 2));
-            EXPECT_NE(savesIn(folder).at(name), damaged);
+            const Saves saves = savesIn(folder);
+            EXPECT_NE(saves.at(name), damaged);
+            // An empty store saves an empty file.
+            if (damaged.empty() && name == "user_data_kv.txt") continue;
+            EXPECT_TRUE(saves.contains(name + ".damaged") && saves.at(name + ".damaged") == damaged)
+                << "the damaged file is lost";
         }
     }
 
@@ -137,20 +149,52 @@ TEST_F(DamagedSaves, TheGamePlaysWithAnyFileFullOfGarbage) {
     });
 }
 
-TEST_F(DamagedSaves, TheGamePlaysWithAnyFileUnwritable) {
+TEST_F(DamagedSaves, TheGamePlaysWithAnyFileZeroedOrEmptied) {
+    playWithEach([](const std::string& bytes) { return std::string(bytes.size(), '\0'); });
+    playWithEach([](const std::string&) { return std::string(); });
+}
+
+TEST_F(DamagedSaves, TheGamePlaysWithAnyFileWithABrokenRecord) {
+    // The end of the first tag, or of the first field, or else the first character goes.
+    playWithEach([](const std::string& bytes) {
+        std::string broken = bytes;
+        const size_t end = broken.find_first_of("],");
+        broken.erase(end == std::string::npos ? 0 : end, 1);
+        return broken;
+    });
+}
+
+TEST_F(DamagedSaves, AFolderInThePlaceOfAnySaveIsKeptAside) {
     for (const auto& [name, bytes] : whole) {
         SCOPED_TRACE(name);
         const TempDir folder;
         restore(folder);
-        // Not even root can put a file in the place of a folder.
+        // Not even root can read a folder as a file.
         const std::string path = folder.path() + name;
         fs::remove(path);
         fs::create_directory(path);
+        ASSERT_TRUE(engine::files::replace(path + "/inside", "kept"));
 
-        std::string log;
-        EXPECT_NO_THROW(log = visit(folder, 2));
-        EXPECT_THAT(log, testing::HasSubstr("cannot write " + path));
-        EXPECT_EQ(savesIn(folder).size(), whole.size()) << "a temporary file is left behind";
+        EXPECT_NO_THROW(visit(folder, 2));
+        EXPECT_TRUE(fs::is_regular_file(path));
+        EXPECT_EQ(engine::files::read(path + ".unreadable/inside"), "kept");
+        EXPECT_EQ(savesIn(folder).size(), whole.size() + 1) << "a temporary file is left behind";
+    }
+}
+
+TEST_F(DamagedSaves, AnUnreadableSaveIsKeptAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read anything";
+    for (const auto& [name, bytes] : whole) {
+        SCOPED_TRACE(name);
+        const TempDir folder;
+        restore(folder);
+        const std::string path = folder.path() + name;
+        chmod(path.c_str(), 0);
+
+        EXPECT_NO_THROW(visit(folder, 2));
+        chmod((path + ".unreadable").c_str(), 0600);
+        EXPECT_EQ(engine::files::read(path + ".unreadable"), bytes);
+        EXPECT_TRUE(engine::files::read(path));
     }
 }
 

@@ -1,4 +1,12 @@
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <set>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -6,6 +14,55 @@
 #include "support/TempDataDir.h"
 
 namespace files = engine::files;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+/// Another process that holds the folder's lock until it is killed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& folder) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        process_ = fork();
+        if (process_ == 0) {
+            std::string error;
+            const auto lock = files::FolderLock::take(folder, error);
+            const char held = lock ? 'y' : 'n';
+            if (write(ends[1], &held, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ends[1]);
+        char held = 'n';
+        holds_ = process_ > 0 && ::read(ends[0], &held, 1) == 1 && held == 'y';
+        close(ends[0]);
+    }
+    ~LockHolder() { kill(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool holds() const { return holds_; }
+
+    void kill() {
+        // A failed fork gives -1, which must never be signalled: that would reach every process.
+        if (process_ <= 0) return;
+        ::kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+        process_ = -1;
+    }
+
+private:
+    pid_t process_ = -1;
+    bool holds_ = false;
+};
+
+}  // namespace
 
 TEST(Files, ReplaceMakesTheFolderAndLeavesOnlyTheNewBytes) {
     const TempDataDir folder;
@@ -15,6 +72,7 @@ TEST(Files, ReplaceMakesTheFolderAndLeavesOnlyTheNewBytes) {
     EXPECT_TRUE(files::replace(path, "a longer text"));
     EXPECT_TRUE(files::replace(path, binary));
     EXPECT_EQ(files::read(path), binary);
+    EXPECT_EQ(namesIn(folder.path() + "new"), std::set<std::string>{"save"});
 }
 
 TEST(Files, AWriteThatFailsIsReportedAndLogged) {
@@ -24,6 +82,144 @@ TEST(Files, AWriteThatFailsIsReportedAndLogged) {
 
     EXPECT_FALSE(files::replace(folder.path() + "file/below", "text"));
     EXPECT_TRUE(log.contains("file/below"));
+}
+
+TEST(Files, AFolderThatCannotBeMadeIsNamedWithTheRealReason) {
+    const TempDataDir folder;
+    // A link to nowhere stands where the folder should be made, which not even root can do.
+    fs::create_symlink(folder.path() + "nowhere", folder.path() + "link");
+    const LogCapture log;
+
+    EXPECT_FALSE(files::replace(folder.path() + "link/below/save", "text"));
+    EXPECT_TRUE(log.contains("cannot make the folder " + folder.path() + "link/below"));
+    EXPECT_TRUE(log.contains("File exists")) << log.text();
+
+    std::string error;
+    EXPECT_FALSE(files::FolderLock::take(folder.path() + "link/data", error));
+    EXPECT_EQ(error, "cannot make the data folder " + folder.path() + "link/data: File exists");
+}
+
+TEST(Files, AFolderWithoutPermissionIsNamedWithThatReason) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const TempDataDir folder;
+    const std::string closed = folder.path() + "closed";
+    fs::create_directory(closed);
+    chmod(closed.c_str(), 0500);
+    const LogCapture log;
+
+    EXPECT_FALSE(files::replace(closed + "/below/save", "text"));
+    EXPECT_TRUE(log.contains("cannot make the folder " + closed + "/below (Permission denied)"))
+        << log.text();
+    chmod(closed.c_str(), 0700);
+}
+
+TEST(Files, ADistrustedFileIsKeptAsideOnceBeforeItIsReplaced) {
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+    folder.write("save", "first garbage");
+    const LogCapture log;
+
+    files::distrust(path, "does not parse");
+    EXPECT_TRUE(files::replace(path, "new"));
+    EXPECT_TRUE(files::replace(path, "newer"));
+    EXPECT_EQ(folder.read("save"), "newer");
+    EXPECT_EQ(folder.read("save.damaged"), "first garbage");
+    EXPECT_TRUE(log.contains(path + " does not parse; it is kept as " + path + ".damaged"));
+
+    // A later damage never takes the place of an earlier one.
+    folder.write("save", "second garbage");
+    files::distrust(path, "does not parse");
+    folder.write("save.damaged.2", "taken");
+    EXPECT_TRUE(files::replace(path, "newest"));
+    EXPECT_EQ(folder.read("save.damaged"), "first garbage");
+    EXPECT_EQ(folder.read("save.damaged.2"), "taken");
+    EXPECT_EQ(folder.read("save.damaged.3"), "second garbage");
+    EXPECT_EQ(namesIn(folder.path()).size(), 4u);
+}
+
+TEST(Files, AFolderInThePlaceOfAFileIsUnreadableAndKeptAside) {
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+    fs::create_directory(path);
+    folder.write("save/inside", "kept");
+
+    EXPECT_EQ(files::read(path), std::nullopt);
+    EXPECT_TRUE(files::replace(path, "new"));
+    EXPECT_EQ(folder.read("save"), "new");
+    EXPECT_EQ(folder.read("save.unreadable/inside"), "kept");
+
+    // Even one that nobody tried to read.
+    fs::create_directory(folder.path() + "other");
+    EXPECT_TRUE(files::replace(folder.path() + "other", "new"));
+    EXPECT_TRUE(fs::is_directory(folder.path() + "other.unreadable"));
+}
+
+TEST(Files, AFileWithoutPermissionIsUnreadableAndKeptAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read anything";
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+    folder.write("save", "coins");
+    chmod(path.c_str(), 0);
+    const LogCapture log;
+
+    EXPECT_EQ(files::read(path), std::nullopt);
+    EXPECT_TRUE(files::replace(path, "new"));
+    EXPECT_EQ(folder.read("save"), "new");
+    chmod((path + ".unreadable").c_str(), 0600);
+    EXPECT_EQ(folder.read("save.unreadable"), "coins");
+    EXPECT_TRUE(log.contains(path + " cannot be read (Permission denied)")) << log.text();
+}
+
+TEST(Files, AMissingOrReadableFileIsTrusted) {
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+
+    EXPECT_EQ(files::read(path), std::nullopt);
+    EXPECT_TRUE(files::replace(path, ""));
+    EXPECT_EQ(files::read(path), "");
+    EXPECT_TRUE(files::replace(path, "new"));
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"save"});
+}
+
+TEST(Files, AFolderHasOneRunningGameAtATimeAndAKilledOneLeavesNoLock) {
+    const TempDir folder;
+    LockHolder holder(folder.path());
+    ASSERT_TRUE(holder.holds());
+
+    std::string error;
+    EXPECT_FALSE(files::FolderLock::take(folder.path(), error));
+    EXPECT_EQ(error, "the data folder " + folder.path().substr(0, folder.path().size() - 1) +
+                         " is in use by another running copy of the game");
+
+    holder.kill();
+    EXPECT_TRUE(files::FolderLock::take(folder.path(), error)) << error;
+}
+
+TEST(Files, TakingAFolderRemovesOnlyTheTemporariesOfCutSaves) {
+    const TempDir folder;
+    LockHolder holder(folder.path());
+    ASSERT_TRUE(holder.holds());
+
+    const std::set<std::string> kept = {"save",      "save.tmp",       "save.12a.tmp",
+                                        ".123.tmp",  "save.123.tmp.1", "save.damaged",
+                                        "save..tmp", "folder.5.tmp"};
+    for (const std::string& name : kept) files::replace(folder.path() + name, "x");
+    fs::remove(folder.path() + "folder.5.tmp");
+    fs::create_directory(folder.path() + "folder.5.tmp");
+    files::replace(folder.path() + "save.4242.tmp", "cut");
+    files::replace(folder.path() + "user_data_kv.txt.7.tmp", "cut");
+
+    // Not while another game holds the folder: they may be its own.
+    std::string error;
+    EXPECT_FALSE(files::FolderLock::take(folder.path(), error));
+    EXPECT_TRUE(fs::exists(folder.path() + "save.4242.tmp"));
+
+    holder.kill();
+    const auto lock = files::FolderLock::take(folder.path(), error);
+    ASSERT_TRUE(lock) << error;
+    std::set<std::string> expected = kept;
+    expected.insert(".lock");
+    EXPECT_EQ(namesIn(folder.path()), expected);
 }
 
 TEST(Files, AMissingAssetIsCountedAndNamed) {

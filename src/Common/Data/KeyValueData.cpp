@@ -1,6 +1,7 @@
 #include "Common/Data/KeyValueData.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include <tinyxml2.h>
@@ -98,12 +99,34 @@ void Print(XMLPrinter& printer, const Value& value, const char* childName = "ite
     }
 }
 
+/// Whether the document is what `Save` writes: sections and nothing else.
+bool HoldsOnlySections(const KeyValueData& store, const tinyxml2::XMLDocument& document,
+                       const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+        const XMLElement* section = node->ToElement();
+        if (!section) return false;
+        bool known = false;
+        ForEachSection(store, [&](const char* name, const auto&) {
+            known = known || std::string_view(section->Name()) == name;
+        });
+        if (!known) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void KeyValueData::Load(const std::string& path) {
     const auto text = engine::files::read(path);
+    if (!text) return;
     tinyxml2::XMLDocument document;
-    if (!text || document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) return;
+    const bool parsed = document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS;
+    // An empty store saves an empty file, and nothing else that is not one of its sections.
+    if (!text->empty() && (!parsed || !HoldsOnlySections(*this, document, *text))) {
+        engine::files::distrust(path, "does not parse");
+    }
+    if (!parsed) return;
 
     ForEachSection(*this, [&](const char* name, auto& map) {
         if (const XMLElement* section = document.FirstChildElement(name)) Read(*section, map);

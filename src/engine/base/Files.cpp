@@ -1,12 +1,17 @@
 #include "engine/base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -43,6 +48,105 @@ std::string& dataFolder() {
 std::string& assetsFolder() {
     static std::string folder = asFolder(libraryFolder() / "assets");
     return folder;
+}
+
+/// Why a file on disk is not to be trusted. `kind` ends the name of the copy that is kept of it.
+struct Doubt {
+    const char* kind;
+    std::string reason;
+};
+
+constexpr const char* kUnreadable = "unreadable";
+constexpr const char* kDamaged = "damaged";
+/// Copies of one file beyond this many are not kept; its saves then fail.
+constexpr int kMostCopies = 1000;
+constexpr const char* kLockFile = ".lock";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+/// The distrusted files, by path. Assets may be read on other threads.
+std::mutex doubtsGuard;
+std::map<std::string, Doubt> doubts;
+
+std::string keyOf(const std::string& path) {
+    return fs::path(path).lexically_normal();
+}
+
+void record(const std::string& path, Doubt doubt) {
+    const std::lock_guard lock(doubtsGuard);
+    doubts.try_emplace(keyOf(path), std::move(doubt));
+}
+
+/// Takes the record of a file, or of a folder in its place, which is as unreadable.
+std::optional<Doubt> takeDoubt(const std::string& path) {
+    {
+        const std::lock_guard lock(doubtsGuard);
+        const auto found = doubts.find(keyOf(path));
+        if (found != doubts.end()) {
+            Doubt doubt = std::move(found->second);
+            doubts.erase(found);
+            return doubt;
+        }
+    }
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(path, ignored))) {
+        return Doubt{kUnreadable, "is a folder"};
+    }
+    return std::nullopt;
+}
+
+/// Moves a folder to `copy`, or makes `copy` another name of a file, but never over anything that
+/// is already called so.
+bool keepAs(const std::string& path, const std::string& copy, bool folder) {
+    if (!folder && link(path.c_str(), copy.c_str()) == 0) return true;
+    if (!folder && errno == EEXIST) return false;
+    // Not every file system knows several names for one file.
+    return renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+/// Keeps what is at `path` under the first free name of "path.kind", "path.kind.2" and so on.
+/// True when it is kept or has gone; `error` says why otherwise.
+bool keepAside(const std::string& path, const Doubt& doubt, std::string& error) {
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(path, failure);
+    if (!fs::exists(status)) return true;
+    const bool folder = fs::is_directory(status);
+
+    for (int number = 1; number <= kMostCopies; ++number) {
+        std::string copy = path + "." + doubt.kind;
+        if (number > 1) copy += "." + std::to_string(number);
+        if (keepAs(path, copy, folder)) {
+            log("%s %s; it is kept as %s", path.c_str(), doubt.reason.c_str(), copy.c_str());
+            return true;
+        }
+        if (errno == ENOENT) return true;
+        if (errno != EEXIST) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    error = "there are too many copies of it already";
+    return false;
+}
+
+/// "save.1234.tmp": what `replace` writes first, so what a kill in the middle of a save leaves.
+bool isTemporary(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnd)) return false;
+    name.remove_suffix(kTemporaryEnd.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    const std::string_view number = name.substr(dot + 1);
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void removeTemporaries(const std::string& folder) {
+    std::error_code failure;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
+        if (!isTemporary(entry.path().filename().native())) continue;
+        if (!entry.is_regular_file(failure) || entry.is_symlink(failure)) continue;
+        if (fs::remove(entry.path(), failure)) {
+            log("removed %s, left by a save that was cut short", entry.path().c_str());
+        }
+    }
 }
 
 bool writeToDisk(const std::string& path, std::string_view bytes) {
@@ -82,30 +186,106 @@ bool exists(const std::string& path) {
 
 std::optional<std::string> read(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) {
+        // Whatever else keeps a file from being read, it is there.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            record(path,
+                   {kUnreadable, std::string("cannot be read (") + std::strerror(errno) + ")"});
+        }
+        return std::nullopt;
+    }
 
     std::string bytes;
     char block[16384];
     while (const size_t count = std::fread(block, 1, sizeof block, file))
         bytes.append(block, count);
-    const bool failed = std::ferror(file) != 0;
+    const int failure = std::ferror(file) != 0 ? errno : 0;
     std::fclose(file);
-    if (failed) return std::nullopt;
+    if (failure != 0) {
+        record(path, {kUnreadable, std::string("cannot be read (") + std::strerror(failure) + ")"});
+        return std::nullopt;
+    }
     return bytes;
 }
 
+void distrust(const std::string& path, std::string_view reason) {
+    record(path, {kDamaged, std::string(reason)});
+}
+
 bool replace(const std::string& path, std::string_view bytes) {
-    std::error_code ignored;
-    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code failure;
+    if (!folder.empty() && !fs::create_directories(folder, failure) && failure) {
+        log("cannot write %s: cannot make the folder %s (%s)", path.c_str(), folder.c_str(),
+            failure.message().c_str());
+        return false;
+    }
 
     // Named for the process, so that two running games never write into one temporary file.
     const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    if (writeToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
+    if (!writeToDisk(temporary, bytes)) {
+        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        unlink(temporary.c_str());
+        return false;
     }
-    log("cannot write %s: %s", path.c_str(), std::strerror(errno));
-    unlink(temporary.c_str());
-    return false;
+    if (const std::optional<Doubt> doubt = takeDoubt(path)) {
+        std::string error;
+        if (!keepAside(path, *doubt, error)) {
+            log("cannot write %s: it %s, and it cannot be kept aside (%s)", path.c_str(),
+                doubt->reason.c_str(), error.c_str());
+            record(path, *doubt);
+            unlink(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+/// A folder as the player would name it.
+std::string shown(std::string folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+std::optional<FolderLock> FolderLock::take(const std::string& folder, std::string& error) {
+    std::error_code failure;
+    if (!fs::create_directories(folder, failure) && failure) {
+        error = "cannot make the data folder " + shown(folder) + ": " + failure.message();
+        return std::nullopt;
+    }
+    const std::string path = (fs::path(folder) / kLockFile).native();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        error = "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK
+                    ? "the data folder " + shown(folder) +
+                          " is in use by another running copy of the game"
+                    : "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
+        close(descriptor);
+        return std::nullopt;
+    }
+    removeTemporaries(folder);
+    return FolderLock(descriptor);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(other.descriptor_) {
+    other.descriptor_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace engine::files

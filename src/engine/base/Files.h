@@ -20,10 +20,37 @@ std::string assetPath(std::string_view name);
 
 bool exists(const std::string& path);
 
-/// The whole file, or nothing when it cannot be read.
+/// The whole file, or nothing when it cannot be read. A file that is there but cannot be read is
+/// distrusted, as below.
 std::optional<std::string> read(const std::string& path);
 
-/// Replaces a file whole or not at all, making its folder if need be. Logs why when it fails.
+/// Marks a file whose bytes make no sense to its owner, `reason` saying how. Before anything
+/// replaces it, it is kept beside itself under a name that says why, and the log says where: so
+/// that a save that could not be read is never lost to the next save.
+void distrust(const std::string& path, std::string_view reason);
+
+/// Replaces a file whole or not at all, making its folder if need be. A distrusted file, or a
+/// folder that stands in its place, is first kept aside; while that cannot be done nothing is
+/// written. Logs why when it fails.
 bool replace(const std::string& path, std::string_view bytes);
+
+/// Keeps other copies of the game out of a data folder for as long as it lives. The lock belongs
+/// to the system, which drops it when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Makes the folder if need be and locks it; then removes the temporary files that saves cut
+    /// short by a kill left there. When the folder cannot be made or another process holds it,
+    /// gives nothing, and `error` says why in a sentence that names the folder.
+    static std::optional<FolderLock> take(const std::string& folder, std::string& error);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_;
+};
 
 }  // namespace engine::files

@@ -46,6 +46,21 @@ constexpr Record<std::int64_t> kSecondRecords[] = {
 
 constexpr const char* kContinueRecord = "pub_can_goon_times";
 
+/// Every record that the wallet writes is there, and holds a number.
+bool is_sound_wallet(std::string_view text) {
+    // A continue may be written as a real number.
+    const auto numbers = [text](const auto& records) {
+        return std::all_of(std::begin(records), std::end(records), [text](const auto& record) {
+            return saved::is_number(PF::key(text, record.name));
+        });
+    };
+    return numbers(kCountRecords) && numbers(kSecondRecords) &&
+           !PF::key(text, kContinueRecord).empty() &&
+           std::all_of(std::begin(kBoosters), std::end(kBoosters), [text](const Booster& booster) {
+               return CandyMagicOne::is_saved_in(text, booster.name);
+           });
+}
+
 }  // namespace
 
 CandyMagic::CandyMagic() {
@@ -68,15 +83,15 @@ void CandyMagic::of_save() const {
 }
 
 void CandyMagic::of_load() {
-    const std::string text = PF::read_string(is_save_file);
+    const std::string text = saved::read(is_save_file, is_sound_wallet);
     if (text.size() < kShortestWalletFile) {
         // This saves too.
         of_cal_other_second(/*tiger_spun=*/true, /*open_discount=*/false, /*close_discount=*/true);
         return;
     }
-    for (const auto& [name, member] : kCountRecords) this->*member = saved::count(text, name);
+    for (const auto& [name, member] : kCountRecords) this->*member = saved::owned(text, name);
     for (const auto& [name, member] : kSecondRecords) this->*member = saved::second(text, name);
-    pub_can_goon_times = saved::real_count(text, kContinueRecord);
+    pub_can_goon_times = saved::real_owned(text, kContinueRecord);
     for (const Booster& booster : kBoosters) of_get_magic(booster.name).of_load(text);
 }
 

@@ -36,9 +36,13 @@ std::string CandyMagicOne::of_get_save_string() const {
     return record(is_name, pub_count) + record(is_name + kCheckedSuffix, pub_count_total_checked);
 }
 
+bool CandyMagicOne::is_saved_in(std::string_view wallet_text, const std::string& name) {
+    return saved::has_numbers(wallet_text, {name, name + kCheckedSuffix});
+}
+
 void CandyMagicOne::of_load(const std::string& wallet_text) {
-    pub_count = saved::count(wallet_text, is_name);
-    pub_count_total_checked = saved::count(wallet_text, is_name + kCheckedSuffix);
+    pub_count = saved::owned(wallet_text, is_name);
+    pub_count_total_checked = saved::owned(wallet_text, is_name + kCheckedSuffix);
 }
 
 void CandyMagicOne::of_reset_level_state() {

@@ -1,4 +1,5 @@
 #include "model/progress/CandyMagic.h"
+#include "model/progress/SavedValues.h"
 #include "services/PF.h"
 #include "services/PFJava.h"
 
@@ -7,6 +8,10 @@ namespace {
 constexpr const char* kSignInFile = "signed_days_count";
 constexpr size_t kShortestSignInFile = 10;
 constexpr int kTakenToday = -1;
+
+bool is_sound_sign_in(std::string_view text) {
+    return saved::has_numbers(text, {"date", "count"});
+}
 
 struct Reward {
     int coins;
@@ -19,7 +24,7 @@ constexpr Reward kRewards[] = {{0, 2}, {2, 2}, {3, 3}, {3, 6}, {3, 9}, {4, 12}, 
 }  // namespace
 
 int CandyMagic::of_everyday_signed_count() const {
-    const std::string text = PF::read_string(kSignInFile);
+    const std::string text = saved::read(kSignInFile, is_sound_sign_in);
     if (text.size() < kShortestSignInFile) return 1;
 
     const long date = PF::keylong(text, "date");

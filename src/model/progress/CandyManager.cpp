@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "model/board/CandyRadio.h"
 #include "model/board/CandyScreen.h"
+#include "model/progress/SavedValues.h"
 #include "services/AppConfig.h"
 #include "services/AssetText.h"
 #include "services/PF.h"
@@ -35,7 +36,12 @@ constexpr IdentityFile kIdentityFiles[] = {
 };
 
 bool read_switch(const std::string& file) {
-    return PF::read_string(file) != "false";
+    return saved::read(file, saved::is_flag_text) != "false";
+}
+
+/// Any text may be a name, even none.
+bool is_identity(std::string_view /*text*/) {
+    return true;
 }
 
 int read_same_bomb_type(const std::string& config) {
@@ -65,7 +71,8 @@ void CandyManager::of_init_app_data() {
     Audio::GetInstance()->SetEffectEnabled(ib_sound);
     Audio::GetInstance()->SetBgEnabled(ib_music);
 
-    for (const auto& [name, member] : kIdentityFiles) this->*member = PF::read_string(name);
+    for (const auto& [name, member] : kIdentityFiles)
+        this->*member = saved::read(name, is_identity);
 
     PF::seed_random(static_cast<long>(PFJava::of_get_time_seconds()));
     pub_magic->of_load();

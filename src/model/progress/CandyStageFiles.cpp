@@ -58,6 +58,19 @@ void read_progress(const Fields& fields, CandyStagePoint& level) {
     if (fields[5] == "true") level.ib_reserved = true;
 }
 
+/// Every line is one that `progress_line` writes.
+bool is_sound_progress(std::string_view text) {
+    const auto numbers = [](const Fields& fields, std::initializer_list<size_t> columns) {
+        return std::all_of(columns.begin(), columns.end(),
+                           [&fields](size_t column) { return saved::is_number(fields[column]); });
+    };
+    const std::vector<Fields> lines = split_lines(std::string(text));
+    return std::all_of(lines.begin(), lines.end(), [&numbers](const Fields& fields) {
+        return fields.size() >= kProgressFields && numbers(fields, {0, 2, 3, 4}) &&
+               saved::is_flag_text(fields[1]) && saved::is_flag_text(fields[5]);
+    });
+}
+
 std::string progress_line(const CandyStagePoint& level) {
     return PF::tostring(level.pub_number) + "," + saved::flag_text(level.ib_opened) + "," +
            PF::tostring(level.pub_stars) + "," + PF::tostring(level.pub_score_max) + "," +
@@ -82,7 +95,7 @@ void CandyStage::of_init(const std::string& text) {
 }
 
 void CandyStage::of_load_stage() {
-    const std::string text = PF::read_string(progress_file());
+    const std::string text = saved::read(progress_file(), is_sound_progress);
     if (text.size() < kShortestProgress) return;
     for (const Fields& fields : split_lines(text)) {
         if (fields.size() < kProgressFields) continue;

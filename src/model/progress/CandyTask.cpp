@@ -1,5 +1,7 @@
 #include "model/progress/CandyTask.h"
 
+#include <algorithm>
+
 #include "model/progress/SavedValues.h"
 #include "services/PF.h"
 #include "services/PFJava.h"
@@ -74,17 +76,32 @@ std::string record(const std::string& name, const auto& value) {
     return PF::create_key(name, value) + "\n";
 }
 
+bool is_sound_gifts(std::string_view gifts) {
+    return std::all_of(std::begin(kStarGifts), std::end(kStarGifts),
+                       [gifts](const CandyTaskStarGiftOne& gift) {
+                           return saved::is_flag_text(PF::key(gifts, record_name(gift)));
+                       });
+}
+
+bool is_sound_task(std::string_view task) {
+    return std::all_of(std::begin(kCountRecords), std::end(kCountRecords),
+                       [task](const CountRecord& record) {
+                           return saved::is_number(PF::key(task, record.name));
+                       }) &&
+           saved::is_flag_text(PF::key(task, kAwardRecord));
+}
+
 }  // namespace
 
 CandyTask::CandyTask() : pub_star_gifts(std::begin(kStarGifts), std::end(kStarGifts)) {}
 
 void CandyTask::of_load() {
-    const std::string gifts = PF::read_string(kGiftFile);
+    const std::string gifts = saved::read(kGiftFile, is_sound_gifts);
     for (CandyTaskStarGiftOne& gift : pub_star_gifts) {
         if (saved::flag(gifts, record_name(gift))) gift.ib_have_award = true;
     }
 
-    const std::string task = PF::read_string(today_file());
+    const std::string task = saved::read(today_file(), is_sound_task);
     if (task.size() < kShortestTaskFile) {
         of_pick_today_task();
         of_save();

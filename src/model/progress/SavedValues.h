@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ int count(std::string_view text, std::string_view name);
 /// A count that may be written as a real number; its fraction is dropped.
 int real_count(std::string_view text, std::string_view name);
 
+/// What the player has of something, which play never takes below 0: a negative one is logged
+/// and reads as 0.
+int owned(std::string_view text, std::string_view name);
+int real_owned(std::string_view text, std::string_view name);
+
 /// A moment in wall-clock seconds.
 std::int64_t second(std::string_view text, std::string_view name);
 
@@ -29,5 +35,22 @@ bool flag(std::string_view text, std::string_view name);
 inline std::string flag_text(bool flag) {
     return flag ? "true" : "false";
 }
+
+/// Whether the game writes a text so, which tells a save from damage.
+using Sound = bool (*)(std::string_view text);
+
+/// A save file of the writable folder, as `PF::read_string` gives it. When the file is there but
+/// holds a NUL, which no save writes, or `sound` rejects it, it is kept beside itself before
+/// anything replaces it.
+std::string read(const std::string& file, Sound sound);
+
+/// A whole number in decimal, as saves write them.
+bool is_number(std::string_view text);
+
+/// "true" or "false".
+bool is_flag_text(std::string_view text);
+
+/// Whether each of the records is there and holds a whole number.
+bool has_numbers(std::string_view text, std::initializer_list<std::string_view> names);
 
 }  // namespace saved

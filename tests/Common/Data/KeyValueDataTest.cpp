@@ -1,5 +1,6 @@
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,36 @@ TEST_F(Store, ABrokenFileChangesNothing) {
     EXPECT_EQ(store, before);
 }
 
+TEST_F(Store, ABrokenFileIsKeptAsideBeforeTheNextSave) {
+    store.SetInt("a", 1);
+    const std::string cases[] = {"\xFF garbage", R"(<int><int key="a" val="2"/></int><bool><bo)",
+                                 std::string(100, '\0'), R"(<int><int key="a" val="2"/></int>x)",
+                                 "<html/>"};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const TempDataDir other;
+        const std::string file = other.path() + "store";
+        other.write("store", text);
+        const LogCapture log;
+
+        store.Load(file);
+        store.Save(file);
+        EXPECT_EQ(other.read("store.damaged"), text);
+        EXPECT_NE(other.read("store"), text);
+        EXPECT_TRUE(log.contains(file + " does not parse; it is kept as " + file + ".damaged"));
+    }
+}
+
+TEST_F(Store, WhatItSavesIsNeverTakenForDamage) {
+    // An empty store saves an empty file.
+    for (const KeyValueData& saved : {KeyValueData(), largeStore('a')}) {
+        saved.Save(path);
+        store.Load(path);
+        store.Save(path);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
+}
+
 TEST_F(Store, ThePlayersDataLivesInItsFileAndReadingAKeyAddsIt) {
     folder.write("user_data_kv.txt", R"(<int><int key="EnterWorldMapCount" val="4"/></int>)");
     UserDataKv& user = *Singleton<UserDataKv>::GetInstance();
@@ -172,10 +203,11 @@ TEST_F(Store, AProcessKilledWhileSavingLeavesTheOldOrTheNewFile) {
     // On a slow disk the kills come later and later, until some saves get through.
     for (int kills = 0; kills < 300 || changes < 10; ++kills) {
         const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
         if (saver == 0) {
             for (int turn = current + 1;; ++turn) stores[turn % 2].Save(path);
         }
+        // A failed fork gives -1, which must never be signalled: that would reach every process.
+        ASSERT_GT(saver, 0) << "cannot start a saver";
         usleep(random() % (2000 + 20 * kills));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "model/progress/CandyMagic.h"
 #include "services/PF.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -99,8 +100,8 @@ TEST_F(Wallet, ExtremeNumbersLeaveRoomToCount) {
         CandyMagic read = reloaded();
         const bool positive = sign.empty();
 
-        EXPECT_EQ(std::abs(read.pub_money1), 1'000'000'000);
-        EXPECT_EQ(std::abs(read.pub_can_goon_times), 1'000'000'000);
+        EXPECT_EQ(read.pub_money1, positive ? 1'000'000'000 : 0);
+        EXPECT_EQ(read.pub_can_goon_times, positive ? 1'000'000'000 : 0);
         EXPECT_EQ(read.is_tiger_enabeld(), !positive);
         EXPECT_EQ(read.of_get_tiger_second_string(), positive ? "596523:14:07" : "0:00");
         EXPECT_EQ(read.of_use_magic("hammer"), positive);
@@ -109,8 +110,24 @@ TEST_F(Wallet, ExtremeNumbersLeaveRoomToCount) {
     }
 }
 
+TEST_F(Wallet, ACountThatPlayNeverMakesReadsAsZeroAndIsLogged) {
+    saves.write(kFile, PF::create_key("pub_money1", -11) + PF::create_key("pub_life", -2) +
+                           PF::create_key("pub_money2", -1) + "[hammer]-3[hammer]" +
+                           "[same_count_total_checked]-4[same_count_total_checked]");
+    const LogCapture log;
+    const CandyMagic read = reloaded();
+
+    EXPECT_EQ(read.pub_money1, 0);
+    EXPECT_EQ(read.pub_money2, 0);
+    EXPECT_EQ(read.pub_life, 0);
+    EXPECT_EQ(read.pub_magics.at("hammer").pub_count, 0);
+    EXPECT_EQ(read.pub_magics.at("same").pub_count_total_checked, 0);
+    EXPECT_TRUE(log.contains("a saved pub_money1 of -11 reads as 0")) << log.text();
+    EXPECT_TRUE(log.contains("a saved pub_life of -2 reads as 0"));
+}
+
 TEST_F(Wallet, AGrantedContinueLosesItsFraction) {
-    for (const auto& [text, times] : {std::pair{"1.9", 1}, {"-1.9", -1}, {"nan", 0}}) {
+    for (const auto& [text, times] : {std::pair{"1.9", 1}, {"-1.9", 0}, {"nan", 0}}) {
         saves.write(kFile, PF::create_key("pub_can_goon_times", text));
         EXPECT_EQ(reloaded().pub_can_goon_times, times) << text;
     }
