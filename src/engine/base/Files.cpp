@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReadRecord.h"
 
 namespace engine::files {
 namespace {
@@ -81,6 +82,7 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
+    readRecord::note(path);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
 
