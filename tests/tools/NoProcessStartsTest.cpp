@@ -123,3 +123,15 @@ TEST_F(NoProcessStarts, BreakageEverywhereFailsSayingWhy) {
     EXPECT_THAT(output(), HasSubstr(std::string("breakage: cannot start ") + PELMORANK_BREAKAGE +
                                     ": " + kNoProcess + "\n"));
 }
+
+TEST_F(NoProcessStarts, AutoplayFailsSayingWhy) {
+    const std::optional<int> status = runConfined([] {
+        execl(PELMORANK_AUTOPLAY, "autoplay", "--levels", "1-2", "--jobs", "2", nullptr);
+        std::perror("cannot run autoplay");
+        return EXIT_SUCCESS;
+    });
+    EXPECT_TRUE(bystanderLives());
+    ASSERT_TRUE(status) << "it did not end: " << output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << output();
+    EXPECT_EQ(output(), std::string("autoplay: cannot start a process: ") + kNoProcess + "\n");
+}
