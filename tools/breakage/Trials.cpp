@@ -1,19 +1,15 @@
 #include "breakage/Trials.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "harness/ChildProcess.h"
@@ -26,6 +22,8 @@ namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(20);
 constexpr int kShownLogLines = 12;
+/// The survey goes to every screen of the tour, which takes as long as this many runs.
+constexpr int kSurveyRuns = 10;
 
 enum class Outcome { passed, unstarted, crashed, hung, stuck, unnoticed };
 
@@ -160,41 +158,33 @@ void printLogEnd(const std::string& path) {
 /// Where on the tour each file that the level does not read is first read.
 std::map<std::string, std::string> survey(const TrialsOptions& options, const std::string& program,
                                           const std::string& logs) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        throw std::system_error(errno, std::generic_category(), "no pipe from the survey");
+    const std::string found = logs + "survey.txt";
+    ChildProcess surveyor(
+        std::vector<std::string>{program, "--survey", "--level", std::to_string(options.level)},
+        ChildStreams{.outputFile = found, .errorFile = logs + "survey.log"});
+    const Clock::time_point start = Clock::now();
+    std::optional<int> status;
+    while (!(status = surveyor.poll())) {
+        if (Clock::now() - start > kSurveyRuns * std::chrono::seconds(options.seconds)) {
+            printLogEnd(logs + "survey.log");
+            throw std::runtime_error("the survey of the tour hung");
+        }
+        std::this_thread::sleep_for(kPoll);
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> lines(fdopen(ends[0], "r"), std::fclose);
-    if (!lines) {
-        const int error = errno;
-        close(ends[0]);
-        close(ends[1]);
-        throw std::system_error(error, std::generic_category(), "cannot read the survey");
-    }
-    std::optional<ChildProcess> surveyor;
-    try {
-        surveyor.emplace(
-            std::vector<std::string>{program, "--survey", "--level", std::to_string(options.level)},
-            ChildStreams{.output = ends[1], .errorFile = logs + "survey.log"});
-    } catch (...) {
-        close(ends[1]);
-        throw;
-    }
-    // Its only writer is now the survey, so that the lines end when it does.
-    close(ends[1]);
-
-    std::map<std::string, std::string> screens;
-    char line[1024];
-    while (std::fgets(line, sizeof line, lines.get())) {
-        const std::string_view text(line);
-        const size_t tab = text.find('\t');
-        if (tab == std::string_view::npos || !text.ends_with('\n')) continue;
-        screens[std::string(text.substr(0, tab))] =
-            std::string(text.substr(tab + 1, text.size() - tab - 2));
-    }
-    if (!ChildProcess::succeeded(surveyor->wait())) {
+    if (!ChildProcess::succeeded(*status)) {
         printLogEnd(logs + "survey.log");
         throw std::runtime_error("the survey of the tour failed");
+    }
+
+    std::map<std::string, std::string> screens;
+    std::string_view lines = engine::files::read(found).value_or("");
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            screens[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+        }
     }
     std::printf("the tour reads %zu files that the level does not\n", screens.size());
     return screens;
