@@ -58,6 +58,11 @@ protected:
         ChildProcess confined(
             [&] {
                 user.become(false);
+                // The leak checker of a sanitised build stops the threads from one of its own,
+                // which cannot start here either.
+                const char* const leaks = std::getenv("LSAN_OPTIONS");
+                const std::string options = std::string(leaks ? leaks : "") + ":detect_leaks=0";
+                setenv("LSAN_OPTIONS", options.c_str(), 1);
                 return body();
             },
             {.outputFile = folder.path() + "output", .errorToOutput = true});
