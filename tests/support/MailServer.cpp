@@ -1,13 +1,11 @@
 #include "support/MailServer.h"
 
-#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Common/Socket.h"
 #include "engine/base/Files.h"
@@ -32,31 +30,31 @@ MailServer::MailServer(const std::string& user, const std::string& password) {
         throw std::runtime_error("no channel to the mail server");
     }
     channel_ = ends[0];
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const char* arguments[] = {PELMORANK_PYTHON, PELMORANK_MAIL_SERVER, mailbox_.path().c_str(),
-                               user.c_str(),     password.c_str(),      nullptr};
-    posix_spawn(&process_, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    try {
+        process_.emplace(std::vector<std::string>{PELMORANK_PYTHON, PELMORANK_MAIL_SERVER,
+                                                  mailbox_.path(), user, password},
+                         ChildStreams{.input = ends[1], .output = ends[1]});
+    } catch (const std::system_error& error) {
+        CloseSocket(ends[1]);
+        CloseSocket(channel_);
+        throw std::runtime_error(std::string("the mail server did not start: ") + error.what());
+    }
     CloseSocket(ends[1]);
 
     setsockopt(channel_, SOL_SOCKET, SO_RCVTIMEO, &kStartingTime, sizeof kStartingTime);
-    const std::string announcement = Receive(channel_);
-    if (announcement.empty()) {
-        kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
+    // Its first line is the port, once it listens.
+    port_ = std::atoi(Receive(channel_).c_str());
+    if (port_ <= 0) {
+        process_.reset();
         CloseSocket(channel_);
         throw std::runtime_error("the mail server did not start: it needs python3-aiosmtpd");
     }
-    port_ = std::stoi(announcement);
 }
 
 MailServer::~MailServer() {
+    // The server ends when its input does.
     shutdown(channel_, SHUT_WR);
-    waitpid(process_, nullptr, 0);
+    process_->wait();
     CloseSocket(channel_);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
+#include "harness/ChildProcess.h"
 #include "harness/TempDir.h"
 
 /// A real SMTP server (aiosmtpd) on loopback that takes mail from one account, by AUTH LOGIN.
@@ -19,7 +19,8 @@ public:
 
     static constexpr char kHost[] = "127.0.0.1";
 
-    /// Returns once the server listens. `user` is the part of an account before its "@".
+    /// Returns once the server listens. `user` is the part of an account before its "@". Throws
+    /// when the server does not start, saying why.
     MailServer(const std::string& user, const std::string& password);
     ~MailServer();
 
@@ -30,7 +31,7 @@ public:
 
 private:
     TempDir mailbox_;
-    pid_t process_ = 0;
+    std::optional<ChildProcess> process_;
     int channel_ = -1;  ///< The server's standard input and output; it ends when this closes.
     int port_ = 0;
 };

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <system_error>
+#include <utility>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "autoplay/Games.h"
+#include "harness/ChildProcess.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr auto kProgressInterval = std::chrono::seconds(5);
 
 /// A process that plays every n-th game. The game keeps its state in globals, so threads won't do.
 struct Job {
-    pid_t process;
+    ChildProcess process;
     std::FILE* lines;
 };
 
@@ -32,19 +34,26 @@ int playShare(const Games& games, long first, long stride, int pipe) try {
 }
 
 std::vector<Job> startJobs(const Games& games, long count) {
+    // The jobs that have started are ended with the vector when the next cannot start.
     std::vector<Job> jobs;
     for (long first = 0; first < count; ++first) {
         int ends[2];
-        const pid_t process = pipe(ends) == 0 ? fork() : -1;
-        if (process < 0) throw std::system_error(errno, std::generic_category(), "no new process");
-        if (process == 0) {
-            // Without a reader a job ends at its next line, so none outlives the program.
+        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "no pipe");
+        std::optional<ChildProcess> process;
+        try {
+            process.emplace([&] {
+                // Without a reader a job ends at its next line, so none outlives the program.
+                close(ends[0]);
+                for (const Job& other : jobs) std::fclose(other.lines);
+                return playShare(games, first, count, ends[1]);
+            });
+        } catch (...) {
             close(ends[0]);
-            for (const Job& other : jobs) std::fclose(other.lines);
-            std::exit(playShare(games, first, count, ends[1]));
+            close(ends[1]);
+            throw;
         }
         close(ends[1]);
-        jobs.push_back({process, fdopen(ends[0], "r")});
+        jobs.push_back({std::move(*process), fdopen(ends[0], "r")});
     }
     return jobs;
 }
@@ -78,10 +87,10 @@ void relayLines(const Games& games, const std::vector<Job>& jobs) {
     showProgress();
 }
 
-bool endsWell(const Job& job) {
+bool endsWell(Job& job) {
     std::fclose(job.lines);
-    int status = 0;
-    return waitpid(job.process, &status, 0) > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    job.lines = nullptr;
+    return ChildProcess::succeeded(job.process.wait());
 }
 
 }  // namespace
@@ -95,7 +104,7 @@ int main(int argc, char** argv) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     const Games games(*options);
-    const std::vector<Job> jobs = startJobs(games, std::min<long>(options->jobs, games.count()));
+    std::vector<Job> jobs = startJobs(games, std::min<long>(options->jobs, games.count()));
     relayLines(games, jobs);
     return std::ranges::count_if(jobs, endsWell) == std::ssize(jobs) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <sys/stat.h>
-
 #include "engine/base/Files.h"
+#include "engine/base/ReadRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +36,6 @@ DamagedPackage::DamagedPackage(const std::string& original, const std::string& f
             fs::create_symlink(entry.path(), link);
         }
     }
-    // A link to nowhere is as missing as no file, and it shows whether the game looked for it.
-    if (damage == Damage::missing) fs::create_symlink(folder_.path() + "nowhere", damaged_);
     if (damage == Damage::halved) {
         const auto bytes = engine::files::read((source / file).string());
         if (!bytes || !engine::files::replace(damaged_, bytes->substr(0, bytes->size() / 2))) {
@@ -52,13 +49,6 @@ DamagedPackage::~DamagedPackage() {
     engine::files::setAssetsDir(original_);
 }
 
-bool DamagedPackage::wasReadSinceMade(const std::string& path) {
-    // The access time of a file, or of a link that is followed, moves on at its first reading
-    // after it was made, also under "relatime".
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return false;
-    const auto nanoseconds = [](const timespec& time) {
-        return static_cast<long long>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-    };
-    return nanoseconds(status.st_atim) > nanoseconds(status.st_mtim);
+bool DamagedPackage::wasRead() const {
+    return engine::readRecord::wasOpened(damaged_);
 }

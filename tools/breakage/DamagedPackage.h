@@ -24,11 +24,9 @@ public:
     DamagedPackage(const DamagedPackage&) = delete;
     DamagedPackage& operator=(const DamagedPackage&) = delete;
 
-    /// Whether the game has read the halved file, or looked for the missing one.
-    bool wasRead() const { return wasReadSinceMade(damaged_); }
-
-    /// Whether a file, or a link that leads nowhere, has been read since it was made.
-    static bool wasReadSinceMade(const std::string& path);
+    /// Whether the game has read the halved file, or looked for the missing one, as the engine's
+    /// record of this process's readings has it.
+    bool wasRead() const;
 
 private:
     TempDir folder_;

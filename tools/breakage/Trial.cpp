@@ -11,6 +11,7 @@
 #include "breakage/Visit.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReadRecord.h"
 #include "harness/Profile.h"
 #include "model/progress/CandyManager.h"
 #include "tour/Stops.h"
@@ -62,28 +63,28 @@ const Stop* stopNamed(const std::string& name) {
     return found == stops().end() ? nullptr : &*found;
 }
 
-/// The files that have been read since they were copied, or since this was last asked.
+/// The files of the package that the game has read since this was made, or last asked.
 class Readings {
 public:
-    explicit Readings(const std::string& package) : package_(package) {
-        for (const auto& entry : fs::recursive_directory_iterator(package)) {
-            if (entry.is_regular_file()) unread_.push_back(entry.path());
-        }
-    }
+    explicit Readings(const std::string& package)
+        : package_(package), known_(engine::readRecord::opened().size()) {}
 
     std::vector<std::string> takeNew() {
+        const std::vector<std::string> opened = engine::readRecord::opened();
         std::vector<std::string> read;
-        std::erase_if(unread_, [&](const fs::path& path) {
-            if (!DamagedPackage::wasReadSinceMade(path.string())) return false;
-            read.push_back(path.lexically_relative(package_).string());
-            return true;
-        });
+        for (size_t i = known_; i < opened.size(); ++i) {
+            // A file that was only looked for is not one of the package's.
+            if (opened[i].starts_with(package_) && fs::is_regular_file(opened[i])) {
+                read.push_back(opened[i].substr(package_.size()));
+            }
+        }
+        known_ = opened.size();
         return read;
     }
 
 private:
-    fs::path package_;
-    std::vector<fs::path> unread_;
+    std::string package_;
+    size_t known_;
 };
 
 }  // namespace
@@ -132,11 +133,7 @@ int runTrial(const Trial& trial, std::FILE* out) {
 int runSurvey(int level, std::FILE* out) {
     const TempDir saves;
     reachLevel(saves.path(), level);
-    const TempDir copy;
-    fs::copy(engine::files::assetsDir(), copy.path(), fs::copy_options::recursive);
-    const std::string original = engine::files::assetsDir();
-    engine::files::setAssetsDir(copy.path());
-    Readings readings(copy.path());
+    Readings readings(engine::files::assetsDir());
     {
         Visit visit(saves.path());
         visit.run(level);
@@ -148,6 +145,5 @@ int runSurvey(int level, std::FILE* out) {
             std::fprintf(out, "%s\t%s\n", file.c_str(), stop.name.c_str());
         }
     }
-    engine::files::setAssetsDir(original);
     return EXIT_SUCCESS;
 }

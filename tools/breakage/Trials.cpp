@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/Files.h"
+#include "harness/ChildProcess.h"
 #include "harness/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -22,13 +22,17 @@ namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(20);
 constexpr int kShownLogLines = 12;
+/// The survey goes to every screen of the tour, which takes as long as this many runs.
+constexpr int kSurveyRuns = 10;
 
-enum class Outcome { passed, crashed, hung, stuck, unnoticed };
+enum class Outcome { passed, unstarted, crashed, hung, stuck, unnoticed };
 
 const char* nameOf(Outcome outcome) {
     switch (outcome) {
         case Outcome::passed:
             return "passed";
+        case Outcome::unstarted:
+            return "did not start";
         case Outcome::crashed:
             return "crashed";
         case Outcome::hung:
@@ -44,7 +48,10 @@ const char* nameOf(Outcome outcome) {
 struct Run {
     Trial trial;
     std::string log;
-    pid_t process = -1;
+    /// Set while it runs.
+    std::optional<ChildProcess> process;
+    /// Why it could not start.
+    std::string unstarted;
     Clock::time_point start;
     int status = 0;
     bool timedOut = false;
@@ -72,27 +79,28 @@ std::vector<std::string> packageFiles() {
     return files;
 }
 
-pid_t start(Run& run, const std::string& program) {
-    const std::string level = std::to_string(run.trial.level);
-    std::vector<const char*> arguments = {
-        program.c_str(),          "--one",   run.trial.file.c_str(), "--damage",
-        nameOf(run.trial.damage), "--level", level.c_str()};
+/// False, with the reason kept, when the run's process cannot start.
+bool start(Run& run, const std::string& program) {
+    std::vector<std::string> arguments = {program,
+                                          "--one",
+                                          run.trial.file,
+                                          "--damage",
+                                          nameOf(run.trial.damage),
+                                          "--level",
+                                          std::to_string(run.trial.level)};
     if (!run.trial.stop.empty()) {
-        arguments.push_back("--stop");
-        arguments.push_back(run.trial.stop.c_str());
+        arguments.emplace_back("--stop");
+        arguments.push_back(run.trial.stop);
     }
-    arguments.push_back(nullptr);
-    const pid_t process = fork();
-    if (process == 0) {
-        const int log = open(run.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (log >= 0) {
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
-        }
-        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
-        _exit(127);
+    run.start = Clock::now();
+    try {
+        run.process.emplace(arguments, ChildStreams{.outputFile = run.log, .errorToOutput = true});
+        return true;
+    } catch (const std::system_error& error) {
+        run.unstarted = error.what();
+        run.outcome = Outcome::unstarted;
+        return false;
     }
-    return process;
 }
 
 void judge(Run& run) {
@@ -110,34 +118,27 @@ void judge(Run& run) {
 
 /// Runs them all, no more than `jobs` at a time.
 void runAll(std::vector<Run>& runs, const TrialsOptions& options, const std::string& program) {
-    std::map<pid_t, Run*> running;
+    const auto longest = std::chrono::seconds(options.seconds);
+    std::vector<Run*> running;
     size_t next = 0;
-    size_t finished = 0;
-    while (finished < runs.size()) {
+    while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && std::ssize(running) < options.jobs) {
             Run& run = runs[next++];
-            run.start = Clock::now();
-            run.process = start(run, program);
-            running[run.process] = &run;
+            if (start(run, program)) running.push_back(&run);
         }
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, WNOHANG);
-        if (ended > 0 && running.contains(ended)) {
-            Run& run = *running[ended];
-            run.status = status;
-            running.erase(ended);
-            judge(run);
-            ++finished;
-            continue;
-        }
-        for (auto& [process, run] : running) {
-            if (!run->timedOut &&
-                Clock::now() - run->start > std::chrono::seconds(options.seconds)) {
+        const size_t ended = std::erase_if(running, [&](Run* run) {
+            const std::optional<int> status = run->process->poll();
+            if (status) {
+                run->status = *status;
+                run->process.reset();
+                judge(*run);
+            } else if (!run->timedOut && Clock::now() - run->start > longest) {
                 run->timedOut = true;
-                kill(process, SIGKILL);
+                run->process->kill();
             }
-        }
-        std::this_thread::sleep_for(kPoll);
+            return status.has_value();
+        });
+        if (ended == 0 && !running.empty()) std::this_thread::sleep_for(kPoll);
     }
 }
 
@@ -157,21 +158,34 @@ void printLogEnd(const std::string& path) {
 /// Where on the tour each file that the level does not read is first read.
 std::map<std::string, std::string> survey(const TrialsOptions& options, const std::string& program,
                                           const std::string& logs) {
-    const std::string level = std::to_string(options.level);
-    const std::string command =
-        "'" + program + "' --survey --level " + level + " 2>'" + logs + "survey.log'";
-    std::map<std::string, std::string> screens;
-    std::FILE* const lines = popen(command.c_str(), "r");
-    if (!lines) throw std::runtime_error("cannot survey the tour");
-    char line[1024];
-    while (std::fgets(line, sizeof line, lines)) {
-        const std::string_view text(line);
-        const size_t tab = text.find('\t');
-        if (tab == std::string_view::npos || !text.ends_with('\n')) continue;
-        screens[std::string(text.substr(0, tab))] =
-            std::string(text.substr(tab + 1, text.size() - tab - 2));
+    const std::string found = logs + "survey.txt";
+    ChildProcess surveyor(
+        std::vector<std::string>{program, "--survey", "--level", std::to_string(options.level)},
+        ChildStreams{.outputFile = found, .errorFile = logs + "survey.log"});
+    const Clock::time_point start = Clock::now();
+    std::optional<int> status;
+    while (!(status = surveyor.poll())) {
+        if (Clock::now() - start > kSurveyRuns * std::chrono::seconds(options.seconds)) {
+            printLogEnd(logs + "survey.log");
+            throw std::runtime_error("the survey of the tour hung");
+        }
+        std::this_thread::sleep_for(kPoll);
     }
-    if (pclose(lines) != 0) throw std::runtime_error("the survey of the tour failed");
+    if (!ChildProcess::succeeded(*status)) {
+        printLogEnd(logs + "survey.log");
+        throw std::runtime_error("the survey of the tour failed");
+    }
+
+    std::map<std::string, std::string> screens;
+    std::string_view lines = engine::files::read(found).value_or("");
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            screens[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+        }
+    }
     std::printf("the tour reads %zu files that the level does not\n", screens.size());
     return screens;
 }
@@ -201,13 +215,21 @@ bool runTrials(const TrialsOptions& options, const std::string& program) {
     std::map<std::string, bool> read;
     int passed = 0;
     for (Run& run : runs) {
-        read[run.trial.file] = read[run.trial.file] || run.read;
+        // What a run that did not start would have read is not known.
+        if (run.outcome != Outcome::unstarted) {
+            read[run.trial.file] = read[run.trial.file] || run.read;
+        }
         const bool mayLack = run.trial.damage == Damage::missing && isOptional(run.trial.file);
         if (run.outcome == Outcome::passed && run.read && !run.named && !mayLack) {
             run.outcome = Outcome::unnoticed;
         }
         if (run.outcome == Outcome::passed) {
             ++passed;
+            continue;
+        }
+        if (run.outcome == Outcome::unstarted) {
+            std::printf("%s %s: %s: %s\n", run.trial.file.c_str(), nameOf(run.trial.damage),
+                        nameOf(run.outcome), run.unstarted.c_str());
             continue;
         }
         std::printf("%s %s: %s\n", run.trial.file.c_str(), nameOf(run.trial.damage),

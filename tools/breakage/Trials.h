@@ -19,6 +19,6 @@ struct TrialsOptions {
 };
 
 /// Takes each file away in turn, and then cuts each to half its length, each time in a process of
-/// its own, and prints what went wrong and the figures. True when every run passed: it neither
-/// crashed, hung nor got stuck, and logged an asset error naming the file if it read it.
+/// its own, and prints what went wrong and the figures. True when every run passed: it started,
+/// neither crashed, hung nor got stuck, and logged an asset error naming the file if it read it.
 bool runTrials(const TrialsOptions& options, const std::string& program);

@@ -20,15 +20,10 @@ constexpr int kFramesPerSecond = 20;
 constexpr double kLongestWaitSeconds = 15;
 /// Longer than a dialog takes to open or close, and the next to follow.
 constexpr double kSettlingSeconds = 1;
-constexpr int kMostOffers = 10;
 constexpr int kSwaps = 3;
 constexpr int kBoostersEach = 2;
 
 const char* const kBoosters[] = {"hammer", "exchange", "reset", "cross", "same"};
-
-bool isCloseButton(const Node* node) {
-    return node->name() == "button_close" || node->name() == "btnClose";
-}
 
 }  // namespace
 
@@ -176,14 +171,6 @@ void Visit::leave() {
     }
     LevelSession::run(kSettlingSeconds);
     look();
-}
-
-void Visit::closeOffers() {
-    for (int closed = 0; Node* const close = findIf(isCloseButton); ++closed) {
-        if (closed == kMostOffers) throw std::runtime_error("the offers do not end");
-        tap(close);
-        LevelSession::run(kSettlingSeconds);
-    }
 }
 
 bool Visit::tapIfShown(std::string_view name) {

@@ -29,7 +29,6 @@ private:
     void useBoosters();
     void leave();
 
-    void closeOffers();
     bool tapIfShown(std::string_view name);
 
     /// Draws the screen, so that every picture on it is read.

@@ -14,6 +14,11 @@ using engine::Node;
 
 namespace {
 
+/// Longer than a dialog takes to close and bring on the next.
+constexpr double kClosingSeconds = 1;
+/// More than ever follow one another.
+constexpr int kMostOffers = 10;
+
 Node* frontmost(Node* node, const std::function<bool(Node*)>& matches) {
     if (!node->isVisible()) return nullptr;
     // NOLINTNEXTLINE(modernize-loop-convert): clang 14 has no views
@@ -52,6 +57,20 @@ Node* GameSession::find(std::string_view name) {
 
 Node* GameSession::findIf(const std::function<bool(Node*)>& matches) {
     return frontmost(&scene(), matches);
+}
+
+Node* GameSession::closeButton() {
+    return findIf([](const Node* node) {
+        return node->name() == "button_close" || node->name() == "btnClose";
+    });
+}
+
+void GameSession::closeOffers() {
+    for (int closed = 0; Node* const close = closeButton(); ++closed) {
+        if (closed == kMostOffers) throw std::runtime_error("the offers do not end");
+        tap(close);
+        run(kClosingSeconds);
+    }
 }
 
 void GameSession::tapNamed(std::string_view name) {

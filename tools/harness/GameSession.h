@@ -27,6 +27,14 @@ public:
     }
     engine::Node* findIf(const std::function<bool(engine::Node*)>& matches);
 
+    /// The close button of the frontmost dialog or window, or null.
+    engine::Node* closeButton();
+    /// A dialog or a window is open.
+    bool isCovered() { return closeButton() != nullptr; }
+    /// Closes the dialogs and windows that are open, and those that follow them, taking nothing.
+    /// Throws when they do not end.
+    void closeOffers();
+
     // These throw when no such node is showing.
 
     using Session::tap;

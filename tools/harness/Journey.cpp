@@ -8,14 +8,11 @@
 #include "engine/ui/ScrollView.h"
 #include "services/PF.h"
 
-using engine::Node;
-
 namespace {
 
 constexpr double kLongestWaitSeconds = 20;
 /// Longer than any dialog takes to open, or to close and bring on the next.
 constexpr double kSettlingSeconds = 1;
-constexpr int kMostOffers = 10;
 
 }  // namespace
 
@@ -30,14 +27,6 @@ void Journey::enterMap() {
     tapNamed("button_play");
     waitFor("scrollview_map");
     run(kSettlingSeconds);
-}
-
-void Journey::closeOffers() {
-    for (int closed = 0; isCovered(); ++closed) {
-        if (closed == kMostOffers) throw std::runtime_error("the offers do not end");
-        tap(closeButton());
-        run(kSettlingSeconds);
-    }
 }
 
 void Journey::goToMap() {
@@ -95,14 +84,4 @@ void Journey::waitFor(std::string_view name) {
     if (!runUntil([&] { return shows(name); }, kLongestWaitSeconds)) {
         throw std::runtime_error(std::string(name) + " does not come");
     }
-}
-
-bool Journey::isCovered() {
-    return closeButton() != nullptr;
-}
-
-Node* Journey::closeButton() {
-    return findIf([](const Node* node) {
-        return node->name() == "button_close" || node->name() == "btnClose";
-    });
 }

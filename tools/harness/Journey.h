@@ -14,9 +14,7 @@ public:
 
     /// Taps Play and waits until the map is built. The day's sign-in may cover it.
     void enterMap();
-    /// Closes the dialogs and windows that are open, and those that follow them, taking nothing.
-    void closeOffers();
-    /// Both of these.
+    /// This, and closes the offers that come with the map.
     void goToMap();
 
     /// The map that is on stage.
@@ -37,10 +35,4 @@ public:
     void click(std::string_view button);
     /// Runs until a node of that name shows.
     void waitFor(std::string_view name);
-    /// A dialog or a window is open.
-    bool isCovered();
-
-private:
-    /// The close button of the frontmost dialog or window, or null.
-    engine::Node* closeButton();
 };

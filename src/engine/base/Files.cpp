@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReadRecord.h"
 
 namespace engine::files {
 namespace {
@@ -185,6 +186,7 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
+    readRecord::note(path);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         // Whatever else keeps a file from being read, it is there.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/base/Assets.h"
+#include "engine/base/ReadRecord.h"
 #include "engine/base/Workers.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ std::mutex& decoding() {
 Mix_Chunk* decode(const std::string& path) {
     const std::lock_guard lock(decoding());
     // Opens and closes the file itself, since the mixer leaks some files that it cannot decode.
+    readRecord::note(path);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
     // The reason is kept by the thread that failed.
@@ -107,6 +109,7 @@ bool MixerSink::playEffect(int channel, const std::string& path, int repeats, in
 bool MixerSink::playMusic(const std::string& path, int repeats, int volume) {
     {
         const std::lock_guard lock(decoding());
+        readRecord::note(path);
         music_.reset(Mix_LoadMUS(path.c_str()));
     }
     Mix_VolumeMusic(volume);
