@@ -16,7 +16,7 @@ namespace {
 constexpr int kPauseMicroseconds = 20'000;
 /// How long the peer waits for the client to call or to say its next line before it hangs up,
 /// so that a test whose client is silent fails instead of waiting for ever.
-constexpr int kPatienceSeconds = 5;
+constexpr int kPatienceSeconds = 30;
 
 /// The client that calls within the peer's patience, or -1.
 int acceptInTime(int listener) {

@@ -81,6 +81,54 @@ TEST_F(DesktopHost, TurnsTheMouseIntoTouchesAndEscapeIntoBackAndEndsOnClose) {
     EXPECT_EQ(heard, "6");
 }
 
+/// A finger on a touch screen, at a place given in parts of the window.
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    push({.tfinger = {
+              .type = type, .touchId = SDL_MOUSE_TOUCHID, .fingerId = finger, .x = x, .y = y}});
+}
+
+TEST_F(DesktopHost, AReleaseTheWindowMissedCancelsTheMouseButNotTheFingers) {
+    // With this hint the mouse counts as a touch screen too, whose fingers the host then follows.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    const struct {
+        const char* name;
+        std::function<void()> missRelease;
+    } cases[] = {
+        {"motion without the button",
+         [] { push({.motion = {.type = SDL_MOUSEMOTION, .state = 0, .x = 20, .y = 30}}); }},
+        {"focus lost", [] { pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }},
+    };
+    for (const auto& each : cases) {
+        std::string touches;
+        run([&](Scene& scene) {
+            TouchListener* const listener = TouchListener::create();
+            listener->onBegan = [&](const Touch& touch) {
+                touches += " began " + std::to_string(touch.id);
+                return true;
+            };
+            listener->onEnded = [&](const Touch& touch) {
+                touches += " ended " + std::to_string(touch.id);
+            };
+            listener->onCancelled = [&](const Touch& touch) {
+                touches += " cancelled " + std::to_string(touch.id);
+            };
+            scene.addListener(listener);
+
+            pushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+            push({.button = {
+                      .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 6, .y = 10}});
+            each.missRelease();
+            pushFinger(SDL_FINGERMOTION, 3, 0.6f, 0.5f);
+            pushFinger(SDL_FINGERUP, 3, 0.6f, 0.5f);
+            push({.button = {
+                      .type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 6, .y = 10}});
+            push({.type = SDL_QUIT});
+        });
+        EXPECT_EQ(touches, " began 3 began -1 cancelled -1 ended 3") << each.name;
+    }
+    SDL_ResetHint(SDL_HINT_MOUSE_TOUCH_EVENTS);
+}
+
 TEST_F(DesktopHost, MakesNoFrameWhileMinimised) {
     std::jthread player;
     run([&](Scene& scene) {

@@ -1,12 +1,20 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MusicPlayer.h"
@@ -162,6 +170,75 @@ TEST_F(SoundDevice, APreloadedBrokenFileIsReportedOnceAndPlaysNothing) {
     }
     for (const char* name : names) EXPECT_TRUE(log.contains(name)) << name;
     EXPECT_EQ(engine::assetErrorCount() - before, 3);
+}
+
+/// A sound file on a pipe: its decoding starts when a worker opens it, and lasts until the test
+/// lets it go. A pipe cannot be decoded, so it ends as a broken file.
+class HeldSound {
+public:
+    explicit HeldSound(std::string path) : path_(std::move(path)) {
+        EXPECT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    }
+    ~HeldSound() { release(); }
+    HeldSound(const HeldSound&) = delete;
+    HeldSound& operator=(const HeldSound&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    /// Returns once the decoder has opened the file, and is waiting for its bytes.
+    void waitForTheDecoder() {
+        // Opening the pipe's other end succeeds only then.
+        for (int i = 0; i < 1000 && writer_ < 0; ++i) {
+            writer_ = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer_ < 0) std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_GE(writer_, 0) << "nothing began to decode " << path_;
+    }
+
+    /// Lets go of the decoder after a while, unless the test does so before or sets another while.
+    void releaseWithin(std::chrono::milliseconds wait) {
+        watchdog_ = std::jthread([this, wait](std::stop_token stop) {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, wait, [] { return false; });
+            if (!stop.stop_requested()) release();
+        });
+    }
+
+    void release() {
+        if (!released.exchange(true) && writer_ >= 0) close(writer_);
+    }
+
+    std::atomic<bool> released = false;
+
+private:
+    std::string path_;
+    int writer_ = -1;
+    std::jthread watchdog_;
+};
+
+TEST_F(SoundDevice, MusicAndOtherEffectsDoNotWaitForAnEffectThatIsDecoding) {
+    const LogCapture log;
+    const engine::SoundDevice device;
+    HeldSound held(folder.path() + "held.wav");
+    const std::string trackFile = fixture(10);
+    const std::string effectFile = fixture(100);
+    const int before = engine::assetErrorCount();
+
+    audio::preload(held.path());
+    held.waitForTheDecoder();
+    held.releaseWithin(10s);
+
+    EXPECT_NE(audio::playMusic(trackFile, true), audio::kNoSound);
+    EXPECT_FALSE(held.released) << "the music waited for the effect";
+    EXPECT_NE(audio::playEffect(effectFile), audio::kNoSound);
+    EXPECT_FALSE(held.released) << "the effect waited for the other";
+
+    // Its own playing waits for it.
+    held.releaseWithin(50ms);
+    EXPECT_EQ(audio::playEffect(held.path()), audio::kNoSound);
+    EXPECT_TRUE(log.contains("held.wav"));
+    EXPECT_EQ(engine::assetErrorCount() - before, 1);
 }
 
 TEST_F(SoundDevice, WithoutADeviceTheGameRunsSilent) {

@@ -41,6 +41,8 @@ public:
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
+    /// Tells the listeners that claimed the touch that it ended without a release.
+    void cancelTouch(int id);
     void cancelTouches();
     void wheelTurned(Vec2 location, float notches);
     /// Called again and again while a key is held.
@@ -62,7 +64,6 @@ private:
     ActiveTouch* findTouch(int id);
     std::optional<ActiveTouch> takeTouch(int id);
     bool hasClaimed(int id, const TouchListener* listener);
-    void cancelTouch(int id);
 
     std::vector<Ref<Listener>> listeners_;
     std::vector<ActiveTouch> touches_;

@@ -25,7 +25,7 @@ public:
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     /// Comes in place of `onEnded` when the touch is captured by another listener, the node
-    /// leaves the stage, or the game goes to the background.
+    /// leaves the stage, the game goes to the background, or the mouse's release is missed.
     std::function<void(const Touch&)> onCancelled;
 
     /// A touch it claims is not offered to the listeners behind it.

@@ -96,9 +96,7 @@ private:
             case SDL_MOUSEMOTION:
                 pointer_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
                 // The button was let go where the window could not see it.
-                if (!(event.motion.state & SDL_BUTTON_LMASK) && touching_.contains(kMouseTouch)) {
-                    return cancelTouches();
-                }
+                if (!(event.motion.state & SDL_BUTTON_LMASK)) cancelMouseTouch();
                 return moveTouch(kMouseTouch, pointer_);
             case SDL_MOUSEWHEEL:
                 if (const auto place = worldAt(pointer_)) {
@@ -141,6 +139,10 @@ private:
     void cancelTouches() {
         touching_.clear();
         events().cancelTouches();
+    }
+
+    void cancelMouseTouch() {
+        if (touching_.erase(kMouseTouch) > 0) events().cancelTouch(kMouseTouch);
     }
 
     void beginTouch(int id, Vec2 point) {
@@ -187,8 +189,9 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 return setMinimized(false);
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                // Another window may take the release of a press that began here.
-                return cancelTouches();
+                // Another window may take the release of a press that began here. A finger's touch
+                // still ends when the finger is lifted.
+                return cancelMouseTouch();
             default:
                 return;
         }

@@ -59,8 +59,14 @@ std::optional<Size> imageSize(std::string_view bytes) {
 
 std::optional<Image> decodeImage(std::string_view bytes, std::string& error) {
     // The decoders are readied on their first use, which must not happen on two threads at once.
+    // SDL shares one description of each pixel format among all surfaces, made on its first use
+    // under a lock that the race detector cannot see: the package's two are made here, and kept.
     static std::once_flag ready;
-    std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(ready, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const auto format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24})
+            SDL_AllocFormat(format);
+    });
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

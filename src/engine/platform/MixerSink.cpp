@@ -1,7 +1,6 @@
 #include "engine/platform/MixerSink.h"
 
 #include <filesystem>
-#include <mutex>
 
 #include <SDL.h>
 
@@ -21,15 +20,17 @@ constexpr std::uint64_t kSameOnsetMs = 35;
 
 constexpr int kRepeatForever = -1;
 
-/// The mixer readies its decoders on their first use, which is not safe from two threads at once.
-std::mutex& decoding() {
-    static auto* const mutex = new std::mutex;
-    return *mutex;
+/// The mixer readies a decoder on its first use, and SDL its sample converters on theirs, neither
+/// safely from two threads at once. Readied here ahead of any decoding, they decode on any thread.
+void readyDecoders() {
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    // Any conversion does: the first chooses them all.
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, 2, 44100, AUDIO_S16SYS, 2, 44100);
 }
 
 /// Null, once the trouble is reported, when the file cannot be decoded. Any thread may call it.
 Mix_Chunk* decode(const std::string& path) {
-    const std::lock_guard lock(decoding());
     // Opens and closes the file itself, since the mixer leaks some files that it cannot decode.
     readRecord::note(path);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -43,6 +44,7 @@ Mix_Chunk* decode(const std::string& path) {
 }  // namespace
 
 MixerSink::MixerSink() {
+    readyDecoders();
     Mix_AllocateChannels(kEffectChannels);
 }
 
@@ -107,11 +109,8 @@ bool MixerSink::playEffect(int channel, const std::string& path, int repeats, in
 }
 
 bool MixerSink::playMusic(const std::string& path, int repeats, int volume) {
-    {
-        const std::lock_guard lock(decoding());
-        readRecord::note(path);
-        music_.reset(Mix_LoadMUS(path.c_str()));
-    }
+    readRecord::note(path);
+    music_.reset(Mix_LoadMUS(path.c_str()));
     Mix_VolumeMusic(volume);
     if (music_ && Mix_PlayMusic(music_.get(), repeats) == 0) return true;
     reportAssetError(path, Mix_GetError());

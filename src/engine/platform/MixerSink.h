@@ -14,7 +14,8 @@
 namespace engine {
 
 /// Plays through SDL_mixer, which has to be open for as long as the sink lives. Effects are decoded
-/// once and kept, those that are preloaded on a worker thread; music is decoded as it plays.
+/// once and kept, those that are preloaded on worker threads, several at once; music is decoded as
+/// it plays, and never waits for an effect.
 class MixerSink : public AudioSink {
 public:
     MixerSink();
