@@ -16,6 +16,7 @@ from PIL import ImageGrab
 PATIENCE_SECONDS = 60
 # A dialog may look ready while it is still opening.
 STEADY_SECONDS = 0.6
+SWAP_ATTEMPTS = 6
 HUES = {
     "orange": (15, 40), "green": (80, 150), "blue": (190, 225), "pink": (320, 350), "red": (345, 375),
 }
@@ -37,9 +38,10 @@ def shows(colour, *places):
                for hue, saturation, value in looks)
 
 
-def wait_for(what, holds, meanwhile=lambda: None):
+def seen(what, holds, meanwhile=lambda: None, patience=PATIENCE_SECONDS):
+    """Whether `holds` comes true, and stays so, within `patience` seconds."""
     print("waiting for", what, flush=True)
-    deadline = time.monotonic() + PATIENCE_SECONDS
+    deadline = time.monotonic() + patience
     while time.monotonic() < deadline:
         if not holds():
             meanwhile()
@@ -47,9 +49,18 @@ def wait_for(what, holds, meanwhile=lambda: None):
             continue
         time.sleep(STEADY_SECONDS)
         if holds():
-            return
+            return True
+    return False
+
+
+def give_up(what):
     screen().save("real_window_failure.png")
     sys.exit(f"never saw {what}: see real_window_failure.png")
+
+
+def wait_for(what, holds, meanwhile=lambda: None):
+    if not seen(what, holds, meanwhile):
+        give_up(what)
 
 
 def press(button, colour, left, right, y, meanwhile=lambda: None):
@@ -71,9 +82,15 @@ def play():
     press("Play in the level's dialog", "green", 205, 400, 555)
 
     wait_for("the lesson's swap", lambda: shows("red", (211, 462)) and shows("blue", (205, 520)))
-    xdotool("mousemove", 211, 455, "mousedown", 1, "mousemove", 211, 512, "mouseup", 1)
-    # The lesson darkens the shelf, and refuses a pause, until its move is made.
-    wait_for("the end of the lesson", lambda: shows("blue", (417, 757)))
+    # The lesson darkens the shelf, and refuses a pause, until its move is made. On a slow machine
+    # the board may not yet take touches when its pieces first show, so the swap is tried again.
+    for attempt in range(SWAP_ATTEMPTS):
+        xdotool("mousemove", 211, 455, "mousedown", 1, "mousemove", 211, 512, "mouseup", 1)
+        if seen("the end of the lesson", lambda: shows("blue", (417, 757)),
+                patience=PATIENCE_SECONDS / SWAP_ATTEMPTS):
+            break
+    else:
+        give_up("the end of the lesson")
 
     press("Map in the pause dialog", "pink", 82, 218, 528, meanwhile=escape)
     wait_for("the map", lambda: shows("pink", (293, 650), (313, 650)))
