@@ -1,13 +1,10 @@
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
-#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ShapeNode.h"
 #include "model/progress/CandyManager.h"
 #include "panel/BoardSprites.h"
+#include "panel/LessonRim.h"
 #include "panel/PanelGame.h"
 #include "panel/SureNodes.h"
 #include "services/PUI.h"
@@ -27,101 +24,49 @@ constexpr Vec2 kPicturePlace(277, 106);
 /// A picture-only lesson lies at the board's width and height over these.
 constexpr Vec2 kPicturePageDivisors(2.2f, 1.5f);
 
-constexpr float kButtonMargin = 10;
+constexpr Vec2 kButtonMargin(10, 10);
 /// Where the hand points, as parts of the button's size.
 constexpr Vec2 kButtonSpot(0.4f, 0.5f);
 constexpr float kHandDip = 10;
 constexpr float kHandDipSeconds = 1;
 constexpr float kFadeSeconds = 0.1f;
 
-/// The darkness around the lesson, as the one of the dialogs.
-constexpr Color kDarkness{0x14, 0x0a, 0x20, 0xa8};
-/// Over this many units beyond a hole the darkness fades in, so that no hole has a hard edge.
-constexpr float kSoftEdge = 14;
-/// Units of the screen to a pixel of the darkness: the fade needs no finer one.
-constexpr float kDarknessPixel = 2;
-/// Corners of the polygon that stands for a round hole in the stencil.
-constexpr int kDiscCorners = 64;
-
-/// A hole of the mask: a box whose corners are rounded by `corner`; a disc when that is half its
-/// side.
-struct Hole {
-    Rect box;
-    float corner = 0;
-
-    static Hole disc(Vec2 centre, float radius) {
-        return {Rect::spanning(centre - Vec2(radius, radius), centre + Vec2(radius, radius)),
-                radius};
-    }
-
-    /// How far a point lies outside the hole; 0 inside it.
-    float distance(Vec2 point) const {
-        const Vec2 centre = box.center();
-        const Vec2 straight(box.size.width / 2 - corner, box.size.height / 2 - corner);
-        const float across = std::max(std::abs(point.x - centre.x) - straight.x, 0.0f);
-        const float up = std::max(std::abs(point.y - centre.y) - straight.y, 0.0f);
-        return std::max(std::hypot(across, up) - corner, 0.0f);
-    }
-
-    void cutInto(ShapeNode& stencil) const {
-        if (corner <= 0) return stencil.fillRect(box);
-        std::vector<Vec2> corners;
-        for (int i = 0; i < kDiscCorners; ++i) {
-            const float angle = 2 * std::numbers::pi_v<float> * i / kDiscCorners;
-            corners.push_back(box.center() + Vec2(std::cos(angle), std::sin(angle)) * corner);
-        }
-        stencil.fillPolygon(std::move(corners));
-    }
-};
-
-float smoothstep(float edge, float x) {
-    const float t = std::clamp(x / edge, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
-/// The darkness over `area`, clear in the holes and fading in around them. Rows from the top.
-Image darkness(Rect area, Size pixels, const std::vector<Hole>& holes) {
-    const int width = static_cast<int>(pixels.width);
-    const int height = static_cast<int>(pixels.height);
-    Image image = Image::filled(width, height, kDarkness);
-    const Vec2 step(area.size.width / width, area.size.height / height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Vec2 point(area.minX() + (x + 0.5f) * step.x, area.maxY() - (y + 0.5f) * step.y);
-            float nearest = kSoftEdge;
-            for (const Hole& hole : holes) nearest = std::min(nearest, hole.distance(point));
-            image.at(x, y).a = static_cast<std::uint8_t>(
-                std::lround(kDarkness.a * smoothstep(kSoftEdge, nearest)));
-        }
-    }
-    return image;
-}
-
 Vec2 convert(Vec2 point, const Node& from, const Node& to) {
     return to.toLocal(from.toWorld(point));
 }
 
-/// The length in the mask's space of a span in a node's.
-float length_in(const Node& mask, const Node& node, Vec2 from, Vec2 to) {
-    return distance(convert(from, node, mask), convert(to, node, mask));
+Rect hole_around(const Node& button, const Node& mask) {
+    const Vec2 corner(button.contentSize().width, button.contentSize().height);
+    return Rect::spanning(convert(-kButtonMargin, button, mask),
+                          convert(corner + kButtonMargin, button, mask));
 }
 
-/// The booster buttons are round. The hole holds the button and, whether it is lit yet or not,
-/// the light that shines around an armed booster, so that it stays one size at every step.
-Hole hole_around(const CandyMagicOne& booster, const Node& mask) {
-    const Node& button = *booster.button_gaming;
-    const Size size = button.contentSize();
-    const Vec2 middle = size.center();
-    const float side = std::max(size.width, size.height);
-    float radius = length_in(mask, button, middle, middle + Vec2(side / 2 + kButtonMargin, 0));
-    if (const Node* const light = booster.node_doing.get()) {
-        // Its pictures pulse; they are measured at rest.
-        for (const Node* picture : light->children()) {
-            const Vec2 edge(picture->contentSize().width / 2, 0);
-            radius = std::max(radius, length_in(mask, *light, {}, edge));
+/// The round badge on a button's corner that shows its count or offers more, in the mask's space.
+std::vector<lesson_rim::Circle> badges_of(const CandyMagicOne& booster, const Node& mask) {
+    std::vector<lesson_rim::Circle> badges;
+    for (const Node* badge : {booster.node_number_frame.get(), booster.node_add.get()}) {
+        if (!badge || !badge->isVisible()) continue;
+        const Size size = badge->contentSize();
+        const Vec2 middle = convert(size.center(), *badge, mask);
+        const Vec2 side = convert({size.width, size.height / 2}, *badge, mask);
+        badges.push_back({middle, distance(middle, side)});
+    }
+    return badges;
+}
+
+/// Which of a cell's neighbours the lesson lights too; those off the board are dark.
+lesson_rim::Neighbours lit_around(const IntMatrix& lit, CellPoint cell) {
+    lesson_rim::Neighbours around{};
+    for (int up = -1; up <= 1; ++up) {
+        for (int across = -1; across <= 1; ++across) {
+            const int row = cell.row + up;
+            const int col = cell.col + across;
+            const bool inside = row >= 0 && col >= 0 && row < static_cast<int>(lit.size()) &&
+                                col < static_cast<int>(lit[row].size());
+            around[up + 1][across + 1] = inside && lit[row][col] == 1;
         }
     }
-    return Hole::disc(convert(middle, button, mask), radius);
+    return around;
 }
 
 /// The first cell of a booster lesson that the player has not picked yet.
@@ -169,15 +114,20 @@ void PanelGame::create_help_page(int top_row) {
 }
 
 int PanelGame::of_create_help_black_cell() {
-    ShapeNode* const stencil = ShapeNode::create();
-    help_clipper = ClippingNode::create(stencil);
+    ShapeNode* const holes = ShapeNode::create();
+    help_clipper = ClippingNode::create(holes);
     help_clipper->setContentSize(g->pub_visible_size);
     help_clipper->setInverted(true);
     add_at_origin(help_clipper, kMaskOrder);
+    help_rims = Node::create();
+    add_at_origin(help_rims, kMaskOrder);
 
-    std::vector<Hole> holes;
     const CandyMagicOne* const booster = lesson_booster();
-    if (booster && booster->button_gaming) holes.push_back(hole_around(*booster, *help_clipper));
+    if (booster && booster->button_gaming) {
+        const Rect hole = hole_around(*booster->button_gaming, *help_clipper);
+        holes->fillRect(hole);
+        help_rims->addChild(lesson_rim::round(hole, badges_of(*booster, *help_clipper)));
+    }
     if (booster && booster->ib_doing) {
         for (const auto [row, col] : screen->helping_magic_gaming_points) {
             screen->help_screen[row][col] = 1;
@@ -185,27 +135,24 @@ int PanelGame::of_create_help_black_cell() {
     }
 
     int top_row = -1;
+    const IntMatrix lit_cells = screen->help_screen;
     for (const auto [row, col] : screen->points()) {
         int& lit = screen->help_screen[row][col];
         if (lit != 1) continue;
-        holes.push_back({{col * cell_height, row * cell_width, cell_height, cell_width}});
+        const Rect hole(col * cell_height, row * cell_width, cell_height, cell_width);
+        holes->fillRect(hole);
+        if (Sprite* const rim = lesson_rim::cell(hole, lit_around(lit_cells, {row, col}))) {
+            help_rims->addChild(rim);
+        }
         top_row = row;
         // A booster lesson lights other cells at each step.
         if (booster) lit = 0;
     }
 
-    // The stencil keeps the holes wholly clear; the darkness fades in around them.
-    for (const Hole& hole : holes) hole.cutInto(*stencil);
     const auto [width, height] = g->pub_visible_size;
-    const Rect screen_area =
+    const Rect whole_screen =
         Rect::spanning(help_clipper->toLocal({0, 0}), help_clipper->toLocal({width, height}));
-    const Size pixels(std::ceil(screen_area.size.width / kDarknessPixel),
-                      std::ceil(screen_area.size.height / kDarknessPixel));
-    Texture* const picture = Texture::create(
-        pixels, [screen_area, pixels, holes] { return darkness(screen_area, pixels, holes); });
-    Sprite* const dark = Sprite::createWithFrame(SpriteFrame::whole(picture));
-    dark->setScale(screen_area.size.width / pixels.width, screen_area.size.height / pixels.height);
-    PUI::of_place(dark, help_clipper, screen_area.center().x, screen_area.center().y, 1);
+    PUI::of_create_sprite_by_rect(help_clipper, whole_screen, "tex/black_tex.png", 1);
     return top_row;
 }
 
@@ -234,6 +181,7 @@ void PanelGame::of_create_help_hand() {
 void PanelGame::of_help_end() {
     screen->ib_help = false;
     discard(help_clipper);
+    discard(help_rims);
     if (help_layer) discard_after(help_layer, fadeOut(kFadeSeconds));
     if (!lesson_booster()) return;
     of_create_help_black_cell();

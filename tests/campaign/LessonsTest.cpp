@@ -113,85 +113,183 @@ TEST(Lessons, TheHandStaysOnTheScreenAtTheButtonAndOnTheBoard) {
     EXPECT_GT(lessons, 0);
 }
 
-/// How the lesson's mask darkens the screen, with the page and the hand hidden.
+/// The mask's darkness, as the share of the way from a place's own colour to the mask's colour.
+constexpr engine::Color kDarkness{0x14, 0x0a, 0x20};
+constexpr float kFullDark = 0xa8 / 255.0f;
+constexpr float kNearly = 0.06f;
+
+/// How the lesson's mask darkens the screen, with the page and the hand hidden: with its rims, and
+/// with its holes alone.
 class Darkening {
 public:
     explicit Darkening(LevelSession& session) {
         PanelGame& view = session.view();
         view.help_layer->setVisible(false);
         masked_ = session.capture();
+        view.help_rims->setVisible(false);
+        holes_ = session.capture();
         view.help_clipper->setVisible(false);
         bare_ = session.capture();
         view.help_clipper->setVisible(true);
+        view.help_rims->setVisible(true);
         view.help_layer->setVisible(true);
     }
 
-    bool leavesAsItIs(engine::Vec2 world) const { return bare(world) == masked(world); }
-
-    /// How much of the way to the mask's own colour a place is darkened: 0 to 1.
-    float opacity(engine::Vec2 world) const {
-        constexpr engine::Color kDarkness{0x14, 0x0a, 0x20};
-        const auto sum = [](engine::Color c) { return c.r + c.g + c.b; };
-        const float span = static_cast<float>(sum(bare(world)) - sum(kDarkness));
-        return span > 0 ? (sum(bare(world)) - sum(masked(world))) / span : 0;
+    float opacity(engine::Vec2 world) const { return opacity(masked_, world); }
+    float holesOpacity(engine::Vec2 world) const { return opacity(holes_, world); }
+    bool onScreen(engine::Vec2 world) const {
+        return world.x >= 0 && world.y >= 0 && world.x < bare_.width && world.y < bare_.height;
     }
 
 private:
-    engine::Color bare(engine::Vec2 world) const { return bare_.at(column(world), row(world)); }
-    engine::Color masked(engine::Vec2 world) const { return masked_.at(column(world), row(world)); }
-    static int column(engine::Vec2 world) { return static_cast<int>(std::lround(world.x)); }
-    int row(engine::Vec2 world) const {
-        return bare_.height - 1 - static_cast<int>(std::lround(world.y));
+    float opacity(const engine::Image& shown, engine::Vec2 world) const {
+        const auto sum = [](engine::Color c) { return c.r + c.g + c.b; };
+        const engine::Color bare = at(bare_, world);
+        const float span = static_cast<float>(sum(bare) - sum(kDarkness));
+        return span > 24 ? (sum(bare) - sum(at(shown, world))) / span : kFullDark;
+    }
+    static engine::Color at(const engine::Image& image, engine::Vec2 world) {
+        return image.at(static_cast<int>(std::floor(world.x)),
+                        image.height - 1 - static_cast<int>(std::floor(world.y)));
     }
 
     engine::Image masked_;
+    engine::Image holes_;
     engine::Image bare_;
 };
 
-/// Those of a row of places that are darkened, but not yet as much as the darkness goes.
-int fadingAmong(const Darkening& darkening, const std::vector<engine::Vec2>& places) {
-    constexpr float kFullOpacity = 0.6f;
-    return static_cast<int>(std::ranges::count_if(places, [&](engine::Vec2 place) {
-        const float opacity = darkening.opacity(place);
-        return opacity > 0.05f && opacity < kFullOpacity;
-    }));
-}
-
-struct Circle {
-    engine::Vec2 centre;
-    float radius;
-
-    engine::Vec2 at(float distance, float degrees) const {
-        const float angle = degrees * std::numbers::pi_v<float> / 180;
-        return centre + engine::Vec2(std::cos(angle), std::sin(angle)) * distance;
-    }
+/// A hole of the mask, on the screen.
+struct Hole {
+    engine::Rect box;
+    bool round = false;
 };
 
-/// The light of an armed booster, at rest.
-Circle armedLight(const CandyMagicOne& booster) {
-    const engine::Node& light = *booster.node_doing;
-    float radius = 0;
-    for (const engine::Node* picture : light.children()) {
-        const engine::Vec2 edge = light.toWorld({picture->contentSize().width / 2, 0});
-        radius = std::max(radius, distance(light.toWorld({}), edge));
-    }
-    return {light.toWorld({}), radius};
+engine::Rect onScreen(const engine::Node& node, engine::Vec2 from, engine::Vec2 to) {
+    return engine::Rect::spanning(node.toWorld(from), node.toWorld(to));
 }
 
-/// On the upper half of the circle, which lies on the screen.
-void expectHoleHoldsTheLight(LevelSession& session, const Circle& light, const std::string& when) {
-    SCOPED_TRACE(when);
-    constexpr float kAlmost = 0.95f;
-    const Darkening darkening(session);
-    for (float degrees = 0; degrees <= 180; degrees += 15) {
-        EXPECT_TRUE(darkening.leavesAsItIs(light.at(kAlmost * light.radius, degrees))) << degrees;
+/// The holes as the mask is to cut them: the booster's button grown by 10 units on every side, and
+/// each lit cell's square.
+std::vector<Hole> expectedHoles(const PanelGame& view, const std::vector<CellPoint>& cells) {
+    std::vector<Hole> holes;
+    const std::string& lesson = view.screen->helping_magic_gaming;
+    if (!lesson.empty()) {
+        const CandyMagicOne* const booster = &g->pub_magic->of_get_magic(lesson);
+        const engine::Size size = booster->button_gaming->contentSize();
+        holes.push_back(
+            {onScreen(*booster->button_gaming, {-10, -10}, {size.width + 10, size.height + 10}),
+             true});
     }
+    const float across = view.cell_height;
+    const float up = view.cell_width;
+    for (const auto [row, col] : cells) {
+        holes.push_back({onScreen(*view.help_clipper, {col * across, row * up},
+                                  {(col + 1) * across, (row + 1) * up})});
+    }
+    return holes;
+}
+
+bool inAnyHole(const std::vector<Hole>& holes, engine::Vec2 place, float margin) {
+    return std::ranges::any_of(holes, [&](const Hole& hole) {
+        const engine::Rect& b = hole.box;
+        return place.x > b.minX() - margin && place.x < b.maxX() + margin &&
+               place.y > b.minY() - margin && place.y < b.maxY() + margin;
+    });
+}
+
+/// Walks into a hole from the middle of one of its sides, `inward` being a unit step.
+std::vector<float> inwards(const Darkening& darkening, engine::Vec2 edge, engine::Vec2 inward) {
+    std::vector<float> opacities;
+    for (float in = 0.5f; in < 12; ++in) opacities.push_back(darkening.opacity(edge + inward * in));
+    return opacities;
+}
+
+/// Holes as the mask is to cut them, hard-edged; darkness all the same outside them, up to 20 units
+/// away; a rim inside each that meets the darkness at the edge, fades out softly over a few units
+/// and darkens the corners of a round hole; no rim between two lit cells side by side.
+void expectMask(LevelSession& session, const std::vector<CellPoint>& cells,
+                const std::string& when) {
+    SCOPED_TRACE(when);
+    const std::vector<Hole> holes = expectedHoles(session.view(), cells);
+    ASSERT_FALSE(holes.empty());
+    const Darkening darkening(session);
+    for (const Hole& hole : holes) {
+        const engine::Rect& b = hole.box;
+        const engine::Vec2 middle = b.center();
+        const engine::Vec2 half(b.size.width / 2, b.size.height / 2);
+        for (const engine::Vec2 side : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+            const engine::Vec2 edge = middle + engine::Vec2(side.x * half.x, side.y * half.y);
+            const engine::Vec2 along(side.y, side.x);
+            for (float t = -0.8f; t <= 0.8f; t += 0.2f) {
+                const engine::Vec2 spot =
+                    edge + engine::Vec2(along.x * half.x, along.y * half.y) * t;
+                EXPECT_NEAR(darkening.holesOpacity(spot - side * 1.5f), 0, kNearly) << "hard hole";
+                for (float out = 1.5f; out < 20; out += 3) {
+                    const engine::Vec2 outside = spot + side * out;
+                    if (!darkening.onScreen(outside) || inAnyHole(holes, outside, 1)) continue;
+                    EXPECT_NEAR(darkening.holesOpacity(outside), kFullDark, kNearly) << "hole";
+                    EXPECT_NEAR(darkening.opacity(outside), kFullDark, kNearly) << "lit outside";
+                }
+            }
+            // A button's count badge lies over its upper right corner, in the clear.
+            if (hole.round && (side.x > 0 || side.y > 0)) continue;
+            const std::vector<float> rim = inwards(darkening, edge, -side);
+            if (inAnyHole(holes, edge + side * 2, 0)) {
+                EXPECT_NEAR(rim.front(), 0, kNearly) << "seam between lit cells";
+                continue;
+            }
+            EXPECT_GT(rim.front(), 0.6f * kFullDark) << "rim meets the darkness";
+            EXPECT_NEAR(rim.back(), 0, kNearly) << "rim stays at the edge";
+            EXPECT_GE(std::ranges::count_if(rim, [](float o) { return o > 0.05f && o < 0.6f; }), 2)
+                << "rim soft";
+            EXPECT_TRUE(std::ranges::is_sorted(rim, std::greater<>())) << "rim fades inwards";
+        }
+        EXPECT_NEAR(darkening.opacity(middle), 0, kNearly) << "middle lit";
+        for (const engine::Vec2 corner : {engine::Vec2(-1, -1), {-1, 1}, {1, -1}, {1, 1}}) {
+            const engine::Vec2 tip = middle + engine::Vec2(corner.x * half.x, corner.y * half.y);
+            const bool open =
+                !inAnyHole(holes, tip + engine::Vec2(corner.x * 2, -corner.y * 2), 0) &&
+                !inAnyHole(holes, tip + engine::Vec2(-corner.x * 2, corner.y * 2), 0);
+            // A round button's count badge lies over its upper right corner, in the clear.
+            if (!open || (hole.round && corner.x > 0 && corner.y > 0)) continue;
+            const float opacity = darkening.opacity(tip - corner * 3);
+            if (hole.round) {
+                EXPECT_NEAR(opacity, kFullDark, 0.1f) << "round hole";
+            } else {
+                EXPECT_GT(opacity, 0.25f) << "rounded corner";
+            }
+        }
+    }
+}
+
+/// The places that an armed booster's light changes over a few steps of its motion, with the mask
+/// hidden, and that the mask changes then too.
+int cutsOfTheLight(LevelSession& session, const CandyMagicOne& booster) {
+    PanelGame& view = session.view();
+    int cuts = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        view.help_layer->setVisible(false);
+        const engine::Image masked = session.capture();
+        view.help_clipper->setVisible(false);
+        view.help_rims->setVisible(false);
+        const engine::Image lit = session.capture();
+        booster.node_doing->setVisible(false);
+        const engine::Image unlit = session.capture();
+        booster.node_doing->setVisible(true);
+        view.help_clipper->setVisible(true);
+        view.help_rims->setVisible(true);
+        view.help_layer->setVisible(true);
+        for (std::size_t i = 0; i < lit.pixels.size(); ++i) {
+            if (lit.pixels[i] != unlit.pixels[i] && lit.pixels[i] != masked.pixels[i]) ++cuts;
+        }
+        session.run(0.3);
+    }
+    return cuts;
 }
 
 }  // namespace
 
-TEST(Lessons, TheHoleOverABoosterIsRoundWithASoftEdgeAndHoldsItsArmedLight) {
-    constexpr float kFullyDarkBeyond = 20;
+TEST(Lessons, ABoosterLessonLightsItsButtonRoundAndSoftAndNothingBeside) {
     LevelSession session({.size = kScreen});
     int lessons = 0;
     for (int level = 1; level <= kLevels; ++level) {
@@ -201,40 +299,32 @@ TEST(Lessons, TheHoleOverABoosterIsRoundWithASoftEdgeAndHoldsItsArmedLight) {
         if (name.empty()) continue;
         ++lessons;
         session.skipIntro();
-        const CandyMagicOne& booster = g->pub_magic->of_get_magic(name);
-        const Circle light = armedLight(booster);
-        ASSERT_GT(light.radius, 0);
-        expectHoleHoldsTheLight(session, light, "at first");
-
-        // Round: a box around the light would leave its corners clear.
-        const Darkening darkening(session);
-        const float beyond = light.radius + kFullyDarkBeyond;
-        for (float degrees = 0; degrees <= 180; degrees += 15) {
-            EXPECT_GT(darkening.opacity(light.at(beyond, degrees)), 0.5f) << degrees;
-        }
-        std::vector<engine::Vec2> outward;
-        for (float out = light.radius; out < beyond; ++out) outward.push_back(light.at(out, 90));
-        EXPECT_GE(fadingAmong(darkening, outward), 5);
-
+        expectMask(session, {}, "at first");
         if (name == "reset") continue;
+
+        const std::vector<CellPoint> cells = session.board().helping_magic_gaming_points;
         session.waitForBoard();
         session.tapBooster(name);
+        session.run(0.2);  // The first step's hand fades out.
+        const CandyMagicOne& booster = g->pub_magic->of_get_magic(name);
         ASSERT_TRUE(booster.ib_doing);
-        expectHoleHoldsTheLight(session, armedLight(booster), "armed");
+        std::vector<CellPoint> onBoard;
+        std::ranges::copy_if(cells, std::back_inserter(onBoard),
+                             [&](CellPoint cell) { return session.board().is_valid(cell); });
+        expectMask(session, onBoard, "armed");
+        EXPECT_EQ(cutsOfTheLight(session, booster), 0) << "the armed light is cut";
     }
     EXPECT_GT(lessons, 0);
 }
 
-TEST(Lessons, ALessonsLitCellsFadeIntoTheDarkness) {
+TEST(Lessons, ALessonsLitCellsShowAsOneRoundedPatchWithASoftRim) {
     LevelSession session({.size = kScreen});
     ASSERT_TRUE(session.open(1));
     session.skipIntro();
-    const float cell = session.view().cell_width;
-    const engine::Vec2 middle = session.locationOf(session.board().help_points.front());
-    const Darkening darkening(session);
-    EXPECT_TRUE(darkening.leavesAsItIs(middle));
-    EXPECT_TRUE(darkening.leavesAsItIs(middle + engine::Vec2(0, cell / 2 - 1)));
-    std::vector<engine::Vec2> outward;
-    for (float out = cell / 2; out < cell; ++out) outward.push_back(middle + engine::Vec2(0, out));
-    EXPECT_GE(fadingAmong(darkening, outward), 5);
+    std::vector<CellPoint> lit;
+    for (const auto [row, col] : session.board().points()) {
+        if (session.board().help_screen[row][col] == 1) lit.push_back({row, col});
+    }
+    ASSERT_GT(lit.size(), 1u);
+    expectMask(session, lit, "level 1");
 }

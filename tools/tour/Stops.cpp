@@ -313,6 +313,7 @@ const std::vector<Stop>& stops() {
         stop("level_tutorial", {level(1)}),
         stop("level_picture_lesson", {level(16)}),
         stop("level_booster_lesson", {level(7)}),
+        stop("level_armed_lesson", {level(7), armHammer}),
         stop("level_land_1", {level(14)}),
         stop("level_land_2", {level(40)}),
         stop("level_land_3", {level(65)}),

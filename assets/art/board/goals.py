@@ -7,8 +7,14 @@ from kit import drawing
 from kit.palette import CREAM, darker
 
 # Every colour counts for the goals of special pieces, but each goal shows one as the board draws
-# it, so that the player knows what to look for.
-LINE_COLOUR, BOMB_COLOUR = 0, 1
+# it, so that the player knows what to look for. A pair of one kind shows two colours, so that it
+# reads as two pieces even at the 24 px of the top bar.
+LINE_COLOUR, BOMB_COLOUR, SECOND_COLOUR = 0, 1, 2
+# A pair's pieces sit on the diagonal, each this large; the front one has a rim of its own.
+PAIR_SCALE = 0.7
+PAIR_RIM = 5
+# Room for the sticker's border.
+STICKER_SCALE = 0.94
 
 
 def jelly():
@@ -18,18 +24,25 @@ def jelly():
 
 
 def pair(first, second):
-    """Two specials to be swapped with one another."""
-    return moved(first, 43, 43, 0.68) + moved(second, 85, 85, 0.68)
+    """Two specials to be swapped with one another: the front one stands out from the one behind
+    by a rim of its own, so that the two do not run together when small."""
+    behind, front = (picture(moved(moved(piece, at, at, PAIR_SCALE), scale=STICKER_SCALE))
+                     for piece, at in ((first, 44), (second, 84)))
+    return drawing.stacked(behind, drawing.outlined(front, PAIR_RIM, CREAM))
 
 
 def sticker(body):
-    """A pale border keeps dark things readable at the size of the top bar."""
-    return drawing.outlined(picture(moved(body, scale=0.94)), 4, CREAM)
+    """A pale border keeps dark things readable at the size of the top bar. `body` is a drawing, or
+    a pair's picture, which leaves room for the border already."""
+    shrunk = picture(moved(body, scale=STICKER_SCALE)) if isinstance(body, str) else body
+    return drawing.outlined(shrunk, 4, CREAM)
 
 
 def build(package):
     striped, upright = (specials.line_piece(LINE_COLOUR, turned) for turned in (False, True))
     bomb, same = specials.bomb(BOMB_COLOUR), specials.same()
+    other_upright = specials.line_piece(SECOND_COLOUR, True)
+    other_bomb = specials.bomb(SECOND_COLOUR)
     goals = {f"s{colour}": fruit(colour) for colour in range(len(COLOURS))} | {
         "score": specials.score_star(),
         "jelly": jelly(),
@@ -38,8 +51,8 @@ def build(package):
         "line": striped,
         "bomb": bomb,
         "same": same,
-        "line_line": pair(striped, upright),
-        "bomb_bomb": pair(bomb, bomb),
+        "line_line": pair(striped, other_upright),
+        "bomb_bomb": pair(bomb, other_bomb),
         "bomb_line": pair(bomb, striped),
         "same_same": pair(same, same),
         "same_line": pair(same, striped),
