@@ -17,6 +17,7 @@ PATIENCE_SECONDS = 60
 # A dialog may look ready while it is still opening.
 STEADY_SECONDS = 0.6
 SWAP_ATTEMPTS = 6
+CARD_CREAM = (255, 246, 224)
 HUES = {
     "orange": (15, 40), "green": (80, 150), "blue": (190, 225), "pink": (320, 350), "red": (345, 375),
 }
@@ -58,6 +59,13 @@ def give_up(what):
     sys.exit(f"never saw {what}: see real_window_failure.png")
 
 
+def lesson_card_shows():
+    """Whether the cream card of the first lesson covers the top of the board."""
+    picture = screen()
+    return all(max(abs(a - b) for a, b in zip(picture.getpixel(place), CARD_CREAM)) < 12
+               for place in ((80, 300), (240, 405), (420, 300)))
+
+
 def wait_for(what, holds, meanwhile=lambda: None):
     if not seen(what, holds, meanwhile):
         give_up(what)
@@ -82,11 +90,12 @@ def play():
     press("Play in the level's dialog", "green", 205, 400, 555)
 
     wait_for("the lesson's swap", lambda: shows("red", (211, 462)) and shows("blue", (205, 520)))
-    # The lesson darkens the shelf, and refuses a pause, until its move is made. On a slow machine
-    # the board may not yet take touches when its pieces first show, so the swap is tried again.
+    # The lesson's card comes when play starts, and goes once its move is made. On a
+    # slow machine the swap may still come too soon, and is tried again.
+    wait_for("the lesson's card", lesson_card_shows)
     for attempt in range(SWAP_ATTEMPTS):
         xdotool("mousemove", 211, 455, "mousedown", 1, "mousemove", 211, 512, "mouseup", 1)
-        if seen("the end of the lesson", lambda: shows("blue", (417, 757)),
+        if seen("the end of the lesson", lambda: not lesson_card_shows(),
                 patience=PATIENCE_SECONDS / SWAP_ATTEMPTS):
             break
     else:
