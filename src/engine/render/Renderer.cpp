@@ -44,6 +44,8 @@ void Renderer::beginFrame(Size world, Size pixels) {
     statistics_ = {};
     clip_ = {{}, world};
     patchesBefore_ = gpu_.patches();
+    // Whatever a frame cut short by an exception left is not drawn: its textures may be gone.
+    forgetSteps();
     gpu_.beginFrame(world, pixels);
 }
 
@@ -57,6 +59,10 @@ void Renderer::endFrame() {
     for (const Step& step : steps_) take(step);
     statistics_.patches = gpu_.patches().count - patchesBefore_.count;
     statistics_.patchedBytes = gpu_.patches().bytes - patchesBefore_.bytes;
+    forgetSteps();
+}
+
+void Renderer::forgetSteps() {
     steps_.clear();
     quads_.clear();
     runStart_ = 0;

@@ -95,6 +95,7 @@ private:
     /// Ends the run, and then takes `step` in turn.
     void record(Step step);
     void take(const Step& step);
+    void forgetSteps();
     Filter filterForRun(std::span<const Quad> quads) const;
     void setClip(const Rect& box);
     void drawMaskShapes(const Mask& mask, int from, int to);
