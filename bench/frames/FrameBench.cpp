@@ -63,12 +63,16 @@ void longestFrameInPlay(benchmark::State& state) {
     std::vector<double> whole;
     // Those in which a lesson or a dialog is laid over the board.
     std::vector<double> covered;
+    int mostPatches = 0;
+    std::size_t patchedBytes = 0;
     for (auto _ : state) {
         for (int level = 1; level <= kLevels; level += 17) {
             game.open(level);
             GreedyPlayer player;
             Playthrough playthrough(game, player);
             game.onFrame = [&](const TimedJourney::Frame& frame) {
+                mostPatches = std::max(mostPatches, frame.drawn.patches);
+                patchedBytes += frame.drawn.patchedBytes;
                 if (!game.layer().ib_playing) return;
                 const bool isCovered = game.board().ib_help || g->pub_dialog_count > 0;
                 (isCovered ? covered : whole).push_back(frame.wholeMilliseconds);
@@ -80,7 +84,9 @@ void longestFrameInPlay(benchmark::State& state) {
     state.counters = {{"frames", static_cast<double>(whole.size())},
                       {"median_ms", percentile(whole, 50)},
                       {"longest_ms", percentile(whole, 100)},
-                      {"longest_covered_ms", percentile(covered, 100)}};
+                      {"longest_covered_ms", percentile(covered, 100)},
+                      {"most_patches_in_frame", mostPatches},
+                      {"patched_mb", static_cast<double>(patchedBytes) / (1 << 20)}};
 }
 BENCHMARK(longestFrameInPlay)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -15,6 +15,8 @@ public:
         double ownMilliseconds;
         /// Until the picture is finished.
         double wholeMilliseconds;
+        /// What was drawn, and what went to textures that the graphics card had already.
+        engine::Renderer::Statistics drawn;
     };
 
     /// With a window from the start, pictures are decoded when they are loaded, as in the game.
@@ -28,9 +30,9 @@ public:
         const double start = nowMilliseconds();
         const double glBefore = glMilliseconds();
         Journey::step(seconds);
-        draw();
+        const engine::Renderer::Statistics drawn = draw();
         const double own = nowMilliseconds() - start - (glMilliseconds() - glBefore);
         glFinish();
-        onFrame({own, nowMilliseconds() - start});
+        onFrame({own, nowMilliseconds() - start, drawn});
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Gpu.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ProgressBar.h"
@@ -223,6 +224,81 @@ TEST_F(Drawing, ThingsSideBySideShareCallsAndKeepTheirOwnLayering) {
     }
     EXPECT_EQ(row(10), "brbrbrbrbr");
     EXPECT_LE(session.draw().drawCalls, 4);
+}
+
+/// Changes rows of a picture that it shares with others, as a text paints its glyphs, while the
+/// frame draws, and then draws the picture over its own columns.
+struct RowPainter : Node {
+    struct Change {
+        int top;
+        int height;
+        Color color;
+    };
+
+    RowPainter(std::shared_ptr<Image> pixels, Texture* page, int column)
+        : pixels(std::move(pixels)), page(page), column(column) {}
+
+    void draw(Renderer& renderer, const DrawState& state) override {
+        if (change) {
+            std::fill_n(&pixels->at(0, change->top), change->height * pixels->width, change->color);
+            page->repainted(change->top, change->height);
+            change.reset();
+        }
+        const Size size = page->size();
+        renderer.drawPicture(*page, {{}, size}, Rect(columns(column, column + 1)), state.transform,
+                             kWhite);
+    }
+
+    std::shared_ptr<Image> pixels;
+    Texture* page;
+    int column;
+    std::optional<Change> change;
+};
+
+TEST_F(Drawing, RowsChangedWhileAFrameDrawsGoToTheCardOnceBeforeAnyDrawsFromThem) {
+    constexpr int kWidth = 10;
+    const auto pixels = std::make_shared<Image>(Image::filled(kWidth, 100, kBlack));
+    Texture* const page = Texture::create(std::shared_ptr<const Image>(pixels));
+    page->setSmooth(false);
+    RowPainter* painters[3];
+    for (int i = 0; i < 3; ++i) {
+        painters[i] = session.add(make<RowPainter>(pixels, page, 2 * i));
+        // Another texture between them, which ends each run of the page.
+        session.add(block(kWhite, columns(2 * i + 1, 2 * i + 2)));
+    }
+    EXPECT_EQ(session.draw().patches, 0) << "uploaded whole";
+
+    using Change = RowPainter::Change;
+    struct Case {
+        std::vector<Change> changes;
+        int rows;
+    };
+    const Case cases[] = {
+        {{{10, 4, kRed}}, 4},
+        {{{10, 4, kGreen}, {14, 6, kBlue}}, 10},
+        {{{20, 8, kRed}, {22, 2, kBlue}, {28, 1, kGreen}}, 9},
+    };
+    for (const auto& [changes, rows] : cases) {
+        for (std::size_t i = 0; i < changes.size(); ++i) painters[i]->change = changes[i];
+        const Gpu::Patches before = Gpu::current()->patches();
+        const Image frame = session.capture();
+        EXPECT_EQ(Gpu::current()->patches().count - before.count, 1) << rows;
+        EXPECT_EQ(Gpu::current()->patches().bytes - before.bytes,
+                  std::size_t(rows) * kWidth * sizeof(Color))
+            << rows;
+
+        // In that frame, every painter shows the rows as the whole frame left them, the first
+        // one included.
+        for (const RowPainter* painter : painters) {
+            for (const Change& change : changes) {
+                const int row = change.top + change.height - 1;
+                const int x = (painter->column * 10 + 5) * frame.width / 100;
+                const int y = row * frame.height / 100 + 1;
+                EXPECT_THAT(frame.at(x, y), LooksLike(pixels->at(0, row))) << painter->column;
+            }
+        }
+    }
+    EXPECT_EQ(session.draw().patches, 0);
 }
 
 TEST_F(Drawing, MoreQuadsThanOneCallTakesAreAllDrawn) {

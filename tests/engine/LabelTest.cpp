@@ -2,6 +2,7 @@
 
 #include "SampleTest.h"
 #include "engine/base/AssetCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/text/Utf8.h"
@@ -145,6 +146,43 @@ TEST_F(Labels, GlyphsAddedOnceTheirPageIsDrawnLookAsIfTheyHadBeenThereFirst) {
 
     EXPECT_GT(inkOf(together).size.height, 300);
     EXPECT_TRUE(oneByOne.pixels == together.pixels);
+}
+
+TEST_F(Labels, ALessonWrittenFrameByFrameSendsItsPageOnePatchAFrame) {
+    // Each word brings letters that the ones before it lack.
+    const char* const words[] = {"Swap", "two", "pieces", "and", "line", "up", "three", "jellies"};
+    const auto write = [&](std::size_t word) {
+        const float y = 700 - 80.f * static_cast<float>(word);
+        addAt(TrueTypeLabel::create(words[word], "", {.fontSize = 26, .outlineWidth = 2}),
+              {120, y});
+        // A picture of another texture between the word and its echo.
+        addAt(Sprite::create("red.png"), {240, y});
+        addAt(TrueTypeLabel::create(std::string(words[word]) + "!", "", 34), {360, y});
+    };
+    // The first text makes the page, which goes to the card whole.
+    addAt(TrueTypeLabel::create("Lesson", "", 30), {240, 770});
+    session.draw();
+
+    for (std::size_t word = 0; word < std::size(words); ++word) {
+        write(word);
+        const Renderer::Statistics drawn = session.draw();
+        EXPECT_EQ(drawn.patches, 1) << words[word];
+        // Only the shelves that the frame's glyphs went to, far from the whole page.
+        constexpr std::size_t kPageBytes = 512 * 512 * sizeof(Color);
+        EXPECT_GT(drawn.patchedBytes, 0u);
+        EXPECT_LT(drawn.patchedBytes, kPageBytes / 4) << words[word];
+    }
+    const Image wordByWord = session.capture();
+    EXPECT_EQ(session.draw().patches, 0);
+
+    session.scene().removeAllChildren();
+    clearAssetCaches();
+    addAt(TrueTypeLabel::create("Lesson", "", 30), {240, 770});
+    for (std::size_t word = 0; word < std::size(words); ++word) write(word);
+    const Image together = session.capture();
+
+    EXPECT_GT(inkOf(together).size.height, 600);
+    EXPECT_TRUE(wordByWord.pixels == together.pixels);
 }
 
 TEST_F(Labels, GlyphsSurviveTheAtlasRunningOutOfRoom) {

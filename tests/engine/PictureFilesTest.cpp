@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 #include "engine/base/PropertyList.h"
 #include "engine/platform/Gpu.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Sheet.h"
 #include "engine/render/SpriteSheets.h"
 #include "harness/Session.h"
@@ -179,6 +183,30 @@ TEST_F(PictureFiles, APictureDecodedAheadLooksAsWhenDecodedInPlace) {
     EXPECT_THAT(session.pixel({100, 100}), LooksLike(kBlue));
 }
 
+TEST_F(PictureFiles, APaintedStandInForAPictureBeingDecodedAheadHoldsUpNoOtherPicture) {
+    session.draw();
+    const std::string standIn = package.path() + "stand-in.png";
+    const std::string later = package.path() + "later.png";
+    for (const std::string& path : {standIn, later}) ASSERT_TRUE(savePng(gradient(64, 32), path));
+    Texture::decodeAhead(standIn);
+    Texture::decodeAhead(later);
+    Texture* const painted =
+        Texture::cached(standIn, {4, 4}, [] { return Image::filled(4, 4, kRed); });
+
+    // The end of a frame hands the first picture whose decoding is done to the graphics card.
+    constexpr int kFramesToDecode = 500;
+    for (int frame = 0; frame < kFramesToDecode && PicturesAhead::instance().contains(later);
+         ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        session.draw();
+    }
+    EXPECT_FALSE(PicturesAhead::instance().contains(later));
+    EXPECT_FALSE(PicturesAhead::instance().contains(standIn));
+    EXPECT_EQ(Texture::load(standIn), painted);
+    EXPECT_EQ(painted->size(), Size(4, 4));
+    EXPECT_EQ(Texture::load(later)->size(), Size(64, 32));
+}
+
 TEST_F(PictureFiles, APictureDecodedAheadReportsItsTroubleOnceAndGivesNull) {
     session.draw();
     std::string damaged = *files::read(kPicture);
@@ -198,6 +226,36 @@ TEST_F(PictureFiles, APictureDecodedAheadReportsItsTroubleOnceAndGivesNull) {
     EXPECT_EQ(session.takeAssetErrors(), 0) << "left to the load";
     EXPECT_FALSE(sheets::load(sheet));
     EXPECT_EQ(session.takeAssetErrors(), 1);
+}
+
+/// How many lines of the log name `part`.
+int linesNaming(const LogCapture& log, std::string_view part) {
+    int lines = 0;
+    for (std::size_t at = log.text().find(part); at != std::string::npos;
+         at = log.text().find(part, log.text().find('\n', at))) {
+        ++lines;
+    }
+    return lines;
+}
+
+TEST_F(PictureFiles, APictureThatFailsIsLoggedOnceAndCountedAtEachLoad) {
+    session.draw();
+    std::string damaged = *files::read(kPicture);
+    damaged.replace(damaged.find("IDAT") + 4, 8, "scribble");
+    const std::string paths[] = {package.path() + "absent.png", write("text.png", "hello"),
+                                 write("damaged.png", damaged)};
+    constexpr int kLoads = 3;
+    for (const std::string& path : paths) {
+        for (int load = 0; load < kLoads; ++load) EXPECT_EQ(Sprite::create(path), nullptr);
+        EXPECT_EQ(session.takeAssetErrors(), kLoads) << path;
+        EXPECT_EQ(linesNaming(log, path), 1) << path;
+    }
+
+    // Once the caches are cleared, as when a game starts anew, the trouble is logged again.
+    Texture::clearCache();
+    EXPECT_EQ(Texture::load(paths[0]), nullptr);
+    EXPECT_EQ(session.takeAssetErrors(), 1);
+    EXPECT_EQ(linesNaming(log, paths[0]), 2);
 }
 
 TEST_F(PictureFiles, ABrokenSheetIsReportedAndAddsNoFrame) {

@@ -18,6 +18,10 @@ void reportAssetError(std::string_view path, std::string_view reason) {
     log("asset error: %s: %s", std::string(path).c_str(), std::string(reason).c_str());
 }
 
+void recountAssetError() {
+    ++errorCount;
+}
+
 int assetErrorCount() {
     return errorCount;
 }

@@ -10,6 +10,10 @@ namespace engine {
 /// call it.
 void reportAssetError(std::string_view path, std::string_view reason);
 
+/// Counts an asset error once more without logging it: the same trouble with the same file, which
+/// has been logged already.
+void recountAssetError();
+
 /// How many asset errors this process has reported. Tests and tools fail when it rises.
 int assetErrorCount();
 

@@ -82,7 +82,7 @@ void uploadLevel(GLint level, const Image& image) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-/// Left to itself, glibc keeps the memory of decoded pictures once they are freed: 60 MB of it.
+/// Left to itself, glibc keeps much of the memory of decoded pictures once they are freed.
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlockBytes = 512 * 1024;
@@ -227,6 +227,13 @@ std::unique_ptr<GpuTexture> Gpu::createTexture(Pixels pixels) {
 
 void Gpu::makeMipmaps(GpuTexture& texture) const {
     if (mipmapsAnySize_) texture.bind(Filter::Mipmap);
+}
+
+void Gpu::patchRows(GpuTexture& texture, const Image& image, int top, int height) {
+    const std::size_t bytes = texture.patchRows(image, top, height);
+    if (bytes == 0) return;
+    ++patches_.count;
+    patches_.bytes += bytes;
 }
 
 void Gpu::placeFrames(const Rect& frame, Size surface) {

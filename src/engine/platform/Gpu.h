@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +43,16 @@ public:
     /// Does now what the first shrunken drawing of the texture would have to.
     void makeMipmaps(GpuTexture& texture) const;
 
+    /// Changes to textures that the card has already, since it was made.
+    struct Patches {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    const Patches& patches() const { return patches_; }
+    /// Replaces the rows of `texture` from `top` (from the top) for `height` with those of
+    /// `image`, which has its size.
+    void patchRows(GpuTexture& texture, const Image& image, int top, int height);
+
     /// Where on the surface, of `surface` pixels, frames are drawn from now on: a box in pixels
     /// from its lower left. Until it is told, a frame takes the whole surface.
     void placeFrames(const Rect& frame, Size surface);
@@ -71,6 +82,7 @@ private:
     int largestTexture_ = 0;
     /// ES 2 itself has mipmaps only for sides that are powers of two.
     bool mipmapsAnySize_ = false;
+    Patches patches_;
     Size world_;
     Size pixels_;
     Vec2 frameCorner_;

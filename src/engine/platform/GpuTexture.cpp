@@ -29,10 +29,10 @@ void GpuTexture::bind(Filter filter) {
                     mipmap ? GL_LINEAR_MIPMAP_NEAREST : plain);
 }
 
-void GpuTexture::patchRows(const Image& image, int top, int height) {
+std::size_t GpuTexture::patchRows(const Image& image, int top, int height) {
     top = std::clamp(top, 0, image.height);
     height = std::clamp(height, 0, image.height - top);
-    if (height == 0 || image.width == 0) return;
+    if (height == 0 || image.width == 0) return 0;
     const auto first = image.pixels.begin() + std::ptrdiff_t(top) * image.width;
     std::vector<Color> rows(first, first + std::ptrdiff_t(height) * image.width);
     for (Color& pixel : rows) pixel = pixel.premultiplied();
@@ -41,6 +41,7 @@ void GpuTexture::patchRows(const Image& image, int top, int height) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     hasMipmaps_ = false;
+    return rows.size() * sizeof(Color);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -38,8 +39,9 @@ public:
     void forgoMipmaps() { forgoesMipmaps_ = true; }
 
     /// Replaces the rows from `top` (from the top) for `height` with those of `image`, which has
-    /// its size. Its mipmaps are then out of date: forgo them.
-    void patchRows(const Image& image, int top, int height);
+    /// its size, and gives how many bytes went to the card. Its mipmaps are then out of date:
+    /// forgo them. `Gpu::patchRows` keeps count.
+    std::size_t patchRows(const Image& image, int top, int height);
 
 private:
     unsigned name_;

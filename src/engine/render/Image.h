@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Image {
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Whether every pixel is wholly transparent, as the pixels of a picture without any are.
+    bool isTransparent() const {
+        return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 0; });
+    }
 };
 
 }  // namespace engine

@@ -43,11 +43,47 @@ void Renderer::beginFrame(Size world, Size pixels) {
     pixels_ = pixels;
     statistics_ = {};
     clip_ = {{}, world};
+    patchesBefore_ = gpu_.patches();
+    // Whatever a frame cut short by an exception left is not drawn: its textures may be gone.
+    forgetSteps();
     gpu_.beginFrame(world, pixels);
 }
 
 void Renderer::endFrame() {
-    flush();
+    endRun();
+    for (const Step& step : steps_) {
+        if (const Run* const run = std::get_if<Run>(&step)) {
+            run->texture->upload(gpu_, run->filter == Filter::Mipmap);
+        }
+    }
+    for (const Step& step : steps_) take(step);
+    statistics_.patches = gpu_.patches().count - patchesBefore_.count;
+    statistics_.patchedBytes = gpu_.patches().bytes - patchesBefore_.bytes;
+    forgetSteps();
+}
+
+void Renderer::forgetSteps() {
+    steps_.clear();
+    quads_.clear();
+    runStart_ = 0;
+    texture_ = nullptr;
+}
+
+void Renderer::take(const Step& step) {
+    if (const Run* const run = std::get_if<Run>(&step)) {
+        // Uploaded already, at the size it is drawn at.
+        GpuTexture* const uploaded = run->texture->upload(gpu_, run->filter == Filter::Mipmap);
+        if (!uploaded) return;
+        gpu_.draw(*uploaded, run->filter, std::span(quads_).subspan(run->first, run->count));
+        ++statistics_.drawCalls;
+        statistics_.quads += static_cast<int>(run->count);
+    } else if (const Scissor* const scissor = std::get_if<Scissor>(&step)) {
+        gpu_.setScissor(scissor->box);
+    } else if (const auto* const paint = std::get_if<PaintWhereStencilIs>(&step)) {
+        gpu_.paintWhereStencilIs(paint->value);
+    } else if (const auto* const stencil = std::get_if<StepStencil>(&step)) {
+        gpu_.stepStencil(stencil->from, stencil->to, stencil->alphaThreshold);
+    }
 }
 
 void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& area,
@@ -68,7 +104,7 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
     if (holding_) return held_.push_back({0, texture, quad});
     if (!touches(quad, clip_)) return;
     if (!texture) texture = white_;
-    if (texture != texture_ || quads_.size() == Gpu::kMostQuads) flush();
+    if (texture != texture_ || quads_.size() - runStart_ == Gpu::kMostQuads) endRun();
     texture_ = texture;
     quads_.push_back(quad);
 }
@@ -91,18 +127,20 @@ void Renderer::drawSideBySide(std::size_t count,
     held_.clear();
 }
 
-void Renderer::flush() {
-    if (quads_.empty()) return;
-    const Filter filter = filterForRun();
-    if (GpuTexture* const uploaded = texture_->upload(gpu_, filter == Filter::Mipmap)) {
-        gpu_.draw(*uploaded, filter, quads_);
-        ++statistics_.drawCalls;
-        statistics_.quads += static_cast<int>(quads_.size());
-    }
-    quads_.clear();
+void Renderer::endRun() {
+    const std::size_t count = quads_.size() - runStart_;
+    if (count == 0) return;
+    const Filter filter = filterForRun(std::span(quads_).subspan(runStart_, count));
+    steps_.emplace_back(Run{texture_, filter, runStart_, count});
+    runStart_ = quads_.size();
 }
 
-Filter Renderer::filterForRun() const {
+void Renderer::record(Step step) {
+    endRun();
+    steps_.push_back(step);
+}
+
+Filter Renderer::filterForRun(std::span<const Quad> quads) const {
     if (!texture_->isSmooth()) return Filter::Nearest;
     const Vec2 texture(texture_->size().width, texture_->size().height);
     const Vec2 zoom(pixels_.width / world_.width, pixels_.height / world_.height);
@@ -110,7 +148,7 @@ Filter Renderer::filterForRun() const {
         return squaredLength(to.texel - from.texel, texture) >
                squaredLength(to.position - from.position, zoom * kMipmapShrinkage);
     };
-    const bool anyShrunk = std::ranges::any_of(quads_, [&](const Quad& quad) {
+    const bool anyShrunk = std::ranges::any_of(quads, [&](const Quad& quad) {
         return isShrunk(quad[0], quad[1]) || isShrunk(quad[0], quad[3]);
     });
     return anyShrunk ? Filter::Mipmap : Filter::Linear;
@@ -124,14 +162,13 @@ void Renderer::clipToRect(const Rect& box, const std::function<void()>& drawCont
 }
 
 void Renderer::setClip(const Rect& box) {
-    flush();
     clip_ = box;
     const auto pixelAt = [this](float x, float y) {
         return Vec2(std::round(x * pixels_.width / world_.width),
                     std::round(y * pixels_.height / world_.height));
     };
-    gpu_.setScissor(
-        Rect::spanning(pixelAt(box.minX(), box.minY()), pixelAt(box.maxX(), box.maxY())));
+    record(
+        Scissor{Rect::spanning(pixelAt(box.minX(), box.minY()), pixelAt(box.maxX(), box.maxY()))});
 }
 
 void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawContent) {
@@ -144,7 +181,7 @@ void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawCon
         drawMaskShapes(mask, outer, inner);
     }
 
-    gpu_.paintWhereStencilIs(maskDepth_ = inner);
+    record(PaintWhereStencilIs{maskDepth_ = inner});
     drawContent();
 
     if (mask.inverted) {
@@ -152,16 +189,15 @@ void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawCon
     } else {
         drawMaskShapes(mask, inner, outer);
     }
-    gpu_.paintWhereStencilIs(maskDepth_ = outer);
+    record(PaintWhereStencilIs{maskDepth_ = outer});
 }
 
 void Renderer::drawMaskShapes(const Mask& mask, int from, int to) {
-    flush();
-    gpu_.stepStencil(from, to, mask.alphaThreshold);
+    record(StepStencil{from, to, mask.alphaThreshold});
     drawingMask_ = true;
     mask.drawShapes();
     drawingMask_ = false;
-    flush();
+    endRun();
 }
 
 void Renderer::moveStencil(int from, int to) {

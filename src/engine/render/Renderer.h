@@ -1,23 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "engine/base/Transform.h"
+#include "engine/platform/Gpu.h"
 #include "engine/render/Quad.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
 
-class Gpu;
-enum class Filter;
-
-/// Gathers quads and draws each run that shares a texture and a clip in one call.
+/// Gathers the quads of a frame, and at its end draws each run that shares a texture and a clip in
+/// one call. Every texture of the frame is uploaded, or its changed rows sent, before anything is
+/// drawn: changing a texture that the graphics card may be drawing from holds the frame up.
 class Renderer {
 public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        /// Changes sent to textures that the graphics card had already, and their bytes.
+        int patches = 0;
+        std::size_t patchedBytes = 0;
     };
 
     /// Where drawing is allowed: on the shapes that `drawShapes` draws, or off them if inverted.
@@ -32,6 +38,7 @@ public:
 
     /// Clears a surface of `pixels`, over which a world of size `world` is stretched.
     void beginFrame(Size world, Size pixels);
+    /// Draws what the frame has gathered.
     void endFrame();
     /// Of the frame begun last.
     const Statistics& statistics() const { return statistics_; }
@@ -62,8 +69,34 @@ private:
         Quad quad;
     };
 
-    void flush();
-    Filter filterForRun() const;
+    /// The steps of a frame, taken at its end. A run draws quads of the frame's list.
+    struct Run {
+        Texture* texture;
+        Filter filter;
+        std::size_t first;
+        std::size_t count;
+    };
+    /// In pixels from the frame's lower left.
+    struct Scissor {
+        Rect box;
+    };
+    struct PaintWhereStencilIs {
+        int value;
+    };
+    struct StepStencil {
+        int from;
+        int to;
+        float alphaThreshold;
+    };
+    using Step = std::variant<Run, Scissor, PaintWhereStencilIs, StepStencil>;
+
+    /// Ends the run of quads that share a texture.
+    void endRun();
+    /// Ends the run, and then takes `step` in turn.
+    void record(Step step);
+    void take(const Step& step);
+    void forgetSteps();
+    Filter filterForRun(std::span<const Quad> quads) const;
     void setClip(const Rect& box);
     void drawMaskShapes(const Mask& mask, int from, int to);
     void moveStencil(int from, int to);
@@ -77,10 +110,14 @@ private:
     int maskDepth_ = 0;
     bool drawingMask_ = false;
     Texture* texture_ = nullptr;
+    /// Those of the whole frame; the run being gathered starts at `runStart_`.
     std::vector<Quad> quads_;
+    std::size_t runStart_ = 0;
+    std::vector<Step> steps_;
     bool holding_ = false;
     std::vector<HeldQuad> held_;
     Statistics statistics_;
+    Gpu::Patches patchesBefore_;
 };
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <chrono>
-#include <future>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/base/Assets.h"
-#include "engine/base/Files.h"
-#include "engine/base/Workers.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/render/PicturesAhead.h"
 
 namespace engine {
 namespace {
@@ -39,63 +37,10 @@ Image decodeAsset(const std::string& file) {
     return {};
 }
 
-bool isTransparent(const Image& image) {
-    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 0; });
-}
-
-/// A picture decoded on a worker thread, without pixels when it is missing or broken.
-struct Decoded {
-    std::optional<Gpu::Pixels> pixels;
-    bool blank = false;
-};
-
-/// Reports nothing: a picture that fails here is loaded again in place, which does.
-Decoded decodeForUpload(const std::string& path) {
-    const std::optional<std::string> bytes = files::read(path);
-    if (!bytes || !imageSize(*bytes)) return {};
-    std::string error;
-    std::optional<Image> image = decodeImage(*bytes, error);
-    if (!image) return {};
-    const bool blank = isTransparent(*image);
-    // The driver makes the mipmaps: with the large pictures' own uploaded, the software renderer
-    // took 40 MB more over the whole game.
-    return {Gpu::readyPixels(std::move(*image), /*mipmaps=*/false), blank};
-}
-
-/// A picture being decoded ahead, and once that is done, what came of it.
-struct Ahead {
-    std::string file;
-    /// Its mipmaps are made in the frame after it is loaded.
-    bool drawnAtOnce;
-    std::future<Decoded> decoding;
-    std::optional<Decoded> decoded;
-
-    bool isDone() {
-        using namespace std::chrono_literals;
-        if (!decoded && decoding.wait_for(0s) == std::future_status::ready) {
-            decoded = decoding.get();
-        }
-        return decoded.has_value();
-    }
-};
-
-/// In the order they were asked for. Only the main thread comes here.
-std::vector<Ahead>& ahead() {
-    static auto* const decoding = new std::vector<Ahead>;
-    return *decoding;
-}
-
-std::vector<Ahead>::iterator findAhead(std::string_view file) {
-    return std::ranges::find(ahead(), file, &Ahead::file);
-}
-
-/// What a worker decoded for `file`, once it is done; nothing when none was asked to.
-std::optional<Decoded> takeAhead(std::string_view file) {
-    const auto found = findAhead(file);
-    if (found == ahead().end()) return std::nullopt;
-    Decoded decoded = found->decoded ? std::move(*found->decoded) : found->decoding.get();
-    ahead().erase(found);
-    return decoded;
+/// Files whose loading failed, so that each is logged once rather than at every load.
+std::set<std::string, std::less<>>& failed() {
+    static auto* const files = new std::set<std::string, std::less<>>;
+    return *files;
 }
 
 /// Pictures loaded at the end of a frame, whose mipmaps are still to be made.
@@ -112,9 +57,23 @@ Texture* Texture::load(std::string_view file) {
         return found->second;
     }
 
+    if (failed().contains(file)) {
+        recountAssetError();
+        return nullptr;
+    }
+    Texture* const texture = loadAnew(file);
+    if (texture) {
+        cache().emplace(file, texture);
+    } else {
+        failed().emplace(file);
+    }
+    return texture;
+}
+
+Texture* Texture::loadAnew(std::string_view file) {
     const auto painter = [name = std::string(file)] { return decodeAsset(name); };
     Texture* texture = nullptr;
-    if (std::optional<Decoded> decoded = takeAhead(file); decoded && decoded->pixels) {
+    if (auto decoded = PicturesAhead::instance().take(file); decoded && decoded->pixels) {
         const Image& whole = decoded->pixels->levels.front();
         texture = create(Size(whole.width, whole.height), painter);
         texture->blank_ = decoded->blank;
@@ -132,24 +91,19 @@ Texture* Texture::load(std::string_view file) {
     texture->file_ = file;
     // Decoding now, behind a loading bar, spares the frame that first shows the picture.
     if (Gpu::current() && !texture->prepare()) return nullptr;
-    cache().emplace(file, texture);
     return texture;
 }
 
 void Texture::decodeAhead(std::string_view file, bool drawnAtOnce) {
-    if (!Gpu::current() || cache().contains(file) || findAhead(file) != ahead().end()) return;
-    ahead().push_back(
-        {std::string(file), drawnAtOnce,
-         workers::run([path = files::assetPath(file)] { return decodeForUpload(path); })});
+    if (Gpu::current() && !cache().contains(file) && !failed().contains(file))
+        PicturesAhead::instance().start(file, drawnAtOnce);
 }
 
 void Texture::clearCache() {
-    for (Ahead& picture : ahead()) {
-        if (picture.decoding.valid()) picture.decoding.wait();
-    }
-    ahead().clear();
+    PicturesAhead::instance().clear();
     withoutMipmaps().clear();
     cache().clear();
+    failed().clear();
 }
 
 void Texture::unloadIdle() {
@@ -172,13 +126,9 @@ void Texture::readyOneDecoded() {
         // One that has left the graphics card since is not worth decoding again for this.
         if (texture->uploaded_) return texture->prepareForAnySize();
     }
-    for (Ahead& picture : ahead()) {
-        if (picture.isDone() && picture.decoded->pixels) {
-            const bool drawnAtOnce = picture.drawnAtOnce;
-            Texture* const texture = load(std::string(picture.file));
-            if (texture && drawnAtOnce) withoutMipmaps().emplace_back(texture);
-            return;
-        }
+    if (const auto ready = PicturesAhead::instance().firstReady()) {
+        Texture* const texture = load(ready->file);
+        if (texture && ready->drawnAtOnce) withoutMipmaps().emplace_back(texture);
     }
 }
 
@@ -188,7 +138,17 @@ Texture* Texture::create(Size size, Painter paint) {
 
 Texture* Texture::cached(const std::string& file, Size size, Painter paint) {
     Ref<Texture>& texture = cache()[file];
-    if (!texture) texture = create(size, std::move(paint));
+    if (texture) return texture;
+    texture = create(size, std::move(paint));
+    // The name stands for this texture now, and what a worker decodes of the file is not wanted.
+    PicturesAhead::instance().take(file);
+    return texture;
+}
+
+Texture* Texture::create(std::shared_ptr<const Image> pixels) {
+    const Size size(pixels->width, pixels->height);
+    Texture* const texture = create(size, [pixels] { return *pixels; });
+    texture->pixels_ = std::move(pixels);
     return texture;
 }
 
@@ -211,10 +171,12 @@ void Texture::keepLoaded(bool kept) {
 
 GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     lastUse_ = frame;
-    const bool usable = uploaded_ && uploaded_->isUsable();
+    bool usable = uploaded_ && uploaded_->isUsable();
     const bool mipmaps = shrunken && !repainted_ && size_.width * size_.height < kLargePixels;
-    if (usable && changedEnd_ > changedTop_ && paint_) {
-        uploaded_->patchRows(paint_(), changedTop_, changedEnd_ - changedTop_);
+    if (usable && changedEnd_ > changedTop_) {
+        // Kept pixels send only the rows that changed; a painter's come whole.
+        if (pixels_) gpu.patchRows(*uploaded_, *pixels_, changedTop_, changedEnd_ - changedTop_);
+        usable = pixels_ != nullptr;
         changedTop_ = changedEnd_ = 0;
     }
     if (usable && (!mipmaps || uploaded_->hasMipmaps())) return uploaded_.get();
@@ -232,7 +194,7 @@ GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
     Image image = paint_();
     changedTop_ = changedEnd_ = 0;
     const bool hasPixels = !image.pixels.empty();
-    blank_ = isTransparent(image);
+    blank_ = image.isTransparent();
     uploaded_ = hasPixels ? gpu.createTexture(std::move(image), mipmaps) : nullptr;
     if (hasPixels && !uploaded_) reportAssetError(file_, "too large for the graphics card");
     // Its pixels change too often for mipmaps to keep up.
@@ -244,8 +206,9 @@ GpuTexture* Texture::upload(Gpu& gpu, bool shrunken) {
 
 void Texture::repainted(int top, int height) {
     // Changing pixels that the graphics card may still be drawing from holds the frame up until it
-    // is done, and a new texture costs the software renderer more still; so the rows changed in a
-    // frame go together, once, to the same texture.
+    // is done, and a new texture costs the software renderer more still; so the rows changed go
+    // together to the same texture at its next upload, which the renderer makes before it draws
+    // anything of the frame.
     const bool none = changedEnd_ <= changedTop_;
     changedTop_ = none ? top : std::min(changedTop_, top);
     changedEnd_ = none ? top + height : std::max(changedEnd_, top + height);

@@ -18,17 +18,19 @@ class Texture : public RefCounted {
 public:
     using Painter = std::function<Image()>;
 
-    /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken.
+    /// The picture of a packaged PNG or JPEG file, loaded once. Null when it is missing or broken,
+    /// which is logged at the first load and counted as an asset error at each.
     static Texture* load(std::string_view file);
     /// Starts decoding a packaged picture on a worker thread. Once that is done, it is loaded at
     /// the end of a frame, so that its `load` has nothing left to do. One that is `drawnAtOnce`,
     /// shrunken, has its mipmaps made at the end of the next; the others wait for theirs until
     /// they are kept loaded or drawn shrunken: made early for pictures that are drawn later, they
-    /// cost the software renderer 36 MB more. A picture that fails on the worker is loaded in
-    /// place, and reported as ever. Only with a graphics card to take the pixels.
+    /// would cost the software renderer memory that nothing draws from. A picture that fails on
+    /// the worker is loaded in place, and reported as ever. Only with a graphics card to take the
+    /// pixels.
     static void decodeAhead(std::string_view file, bool drawnAtOnce = false);
-    /// Forgets the loaded files, after waiting for those still being decoded. Textures that are in
-    /// use live on.
+    /// Forgets the loaded files and those that failed, after waiting for those still being decoded.
+    /// Textures that are in use live on.
     static void clearCache();
     /// Takes the large files that were neither loaded nor drawn in this frame off the graphics
     /// card. They come back when they are next needed.
@@ -38,6 +40,9 @@ public:
 
     /// A texture whose pixels `paint` gives, if and when they are needed.
     static Texture* create(Size size, Painter paint);
+    /// A texture of pixels kept in memory, whose owner may change them and say where with
+    /// `repainted`.
+    static Texture* create(std::shared_ptr<const Image> pixels);
     /// The same, unless a texture is already known under the name `file`; now one is.
     static Texture* cached(const std::string& file, Size size, Painter paint);
     Texture(Size size, Painter paint);
@@ -66,15 +71,18 @@ public:
     /// takes its frame far less time than the driver's own.
     GpuTexture* upload(Gpu& gpu, bool shrunken = false);
 
-    /// Tells it that its painter's pixels have changed in the rows from `top` (from the top) for
-    /// `height`. Those rows go to the graphics card, all at once, when it is next drawn; it is
-    /// drawn without mipmaps from then on.
+    /// Tells it that its pixels have changed in the rows from `top` (from the top) for `height`.
+    /// The rows changed since the last upload go to the graphics card together, at the next one:
+    /// for kept pixels only those rows, for a painter's the whole picture. It is drawn without
+    /// mipmaps from then on.
     void repainted(int top, int height);
 
 protected:
     ~Texture() override;
 
 private:
+    /// Null when it fails, which is reported.
+    static Texture* loadAnew(std::string_view file);
     /// Hands the first picture whose decoding ahead is done to the graphics card, or makes the
     /// mipmaps of one drawn at once: one of these a frame, so that no frame grows long. A picture
     /// that failed is left for its `load` to report.
@@ -82,6 +90,8 @@ private:
 
     Size size_;
     Painter paint_;
+    /// When it is made of kept pixels.
+    std::shared_ptr<const Image> pixels_;
     std::string file_;
     bool smooth_ = true;
     bool blank_ = false;

@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 
-/// A page takes its size twice, in memory and on the graphics card. All the texts of the game
-/// fill about a quarter of one.
+/// A page takes its size twice, in memory and on the graphics card, and holds the glyphs of many
+/// texts.
 constexpr int kPageSize = 512;
 /// Clear pixels on each side of a glyph, so that its edge is smooth and no neighbour bleeds in.
 constexpr int kMargin = 1;
@@ -52,7 +52,7 @@ GlyphAtlas::Glyph GlyphAtlas::add(const FontFace::Glyph& painted) {
 
 void GlyphAtlas::startPage() {
     pixels_ = std::make_shared<Image>(Image::filled(kPageSize, kPageSize, {0, 0, 0, 0}));
-    page_ = Texture::create({kPageSize, kPageSize}, [pixels = pixels_] { return *pixels; });
+    page_ = Texture::create(std::shared_ptr<const Image>(pixels_));
     x_ = shelfTop_ = shelfBottom_ = 0;
 }
 
