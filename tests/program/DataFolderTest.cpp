@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -68,7 +67,7 @@ public:
     std::optional<int> exitStatusWithin(Clock::duration patience) {
         const auto deadline = Clock::now() + patience;
         while (!exitStatus() && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            usleep(20'000);
         }
         return exitStatus();
     }
@@ -118,7 +117,7 @@ TEST(DataFolder, ASecondGameOnItSaysSoAndEndsUntilTheFirstHasGone) {
     const auto deadline = Clock::now() + kStartPatience;
     while (!again.exitStatus() && !fs::exists(data.path() + kFirstSave) &&
            Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        usleep(50'000);
     }
     EXPECT_EQ(again.exitStatus(), std::nullopt) << contentOf(logs.path() + "started");
     EXPECT_TRUE(fs::exists(data.path() + kFirstSave)) << "the game did not go on to load";
