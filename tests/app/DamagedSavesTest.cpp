@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "engine/ui/MenuItem.h"
@@ -16,6 +15,7 @@
 #include "services/PF.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -183,7 +183,6 @@ TEST_F(DamagedSaves, AFolderInThePlaceOfAnySaveIsKeptAside) {
 }
 
 TEST_F(DamagedSaves, AnUnreadableSaveIsKeptAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may read anything";
     for (const auto& [name, bytes] : whole) {
         SCOPED_TRACE(name);
         const TempDir folder;
@@ -191,7 +190,7 @@ TEST_F(DamagedSaves, AnUnreadableSaveIsKeptAside) {
         const std::string path = folder.path() + name;
         chmod(path.c_str(), 0);
 
-        EXPECT_NO_THROW(visit(folder, 2));
+        runUnprivileged([&] { EXPECT_NO_THROW(visit(folder, 2)); }, {folder.path()});
         chmod((path + ".unreadable").c_str(), 0600);
         EXPECT_EQ(engine::files::read(path + ".unreadable"), bytes);
         EXPECT_TRUE(engine::files::read(path));

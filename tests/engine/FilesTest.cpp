@@ -1,17 +1,17 @@
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "SystemFaults.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "support/LockHolder.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
+#include "support/Unprivileged.h"
 
 namespace files = engine::files;
 namespace fs = std::filesystem;
@@ -23,44 +23,6 @@ std::set<std::string> namesIn(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
 }
-
-/// Another process that holds the folder's lock until it is killed.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& folder) {
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        process_ = fork();
-        if (process_ == 0) {
-            std::string error;
-            const auto lock = files::FolderLock::take(folder, error);
-            const char held = lock ? 'y' : 'n';
-            if (write(ends[1], &held, 1) != 1) _exit(1);
-            for (;;) pause();
-        }
-        close(ends[1]);
-        char held = 'n';
-        holds_ = process_ > 0 && ::read(ends[0], &held, 1) == 1 && held == 'y';
-        close(ends[0]);
-    }
-    ~LockHolder() { kill(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-    bool holds() const { return holds_; }
-
-    void kill() {
-        // A failed fork gives -1, which must never be signalled: that would reach every process.
-        if (process_ <= 0) return;
-        ::kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
-        process_ = -1;
-    }
-
-private:
-    pid_t process_ = -1;
-    bool holds_ = false;
-};
 
 }  // namespace
 
@@ -100,17 +62,46 @@ TEST(Files, AFolderThatCannotBeMadeIsNamedWithTheRealReason) {
 }
 
 TEST(Files, AFolderWithoutPermissionIsNamedWithThatReason) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     const TempDataDir folder;
     const std::string closed = folder.path() + "closed";
     fs::create_directory(closed);
     chmod(closed.c_str(), 0500);
-    const LogCapture log;
 
-    EXPECT_FALSE(files::replace(closed + "/below/save", "text"));
-    EXPECT_TRUE(log.contains("cannot make the folder " + closed + "/below (Permission denied)"))
-        << log.text();
+    runUnprivileged(
+        [&] {
+            const LogCapture log;
+            EXPECT_FALSE(files::replace(closed + "/below/save", "text"));
+            EXPECT_TRUE(
+                log.contains("cannot make the folder " + closed + "/below (Permission denied)"))
+                << log.text();
+        },
+        {folder.path()});
     chmod(closed.c_str(), 0700);
+}
+
+TEST(Files, AFolderThatCannotBeWrittenInIsNoFolderToPlayIn) {
+    const TempDataDir folder;
+    const std::string fresh = folder.path() + "fresh";
+    // Played in before, so that its lock opens although nothing can be written there now.
+    const std::string played = folder.path() + "played";
+    fs::create_directory(fresh);
+    std::string error;
+    ASSERT_TRUE(files::FolderLock::take(played, error)) << error;
+    chmod(fresh.c_str(), 0500);
+    chmod(played.c_str(), 0500);
+
+    runUnprivileged(
+        [&] {
+            for (const std::string& data : {fresh, played}) {
+                EXPECT_FALSE(files::FolderLock::take(data, error));
+                EXPECT_EQ(error, "cannot write in the data folder " + data + ": Permission denied");
+            }
+        },
+        {folder.path()});
+    EXPECT_EQ(namesIn(fresh), std::set<std::string>{});
+    EXPECT_EQ(namesIn(played), std::set<std::string>{".lock"});
+    chmod(fresh.c_str(), 0700);
+    chmod(played.c_str(), 0700);
 }
 
 TEST(Files, ADistrustedFileIsKeptAsideOnceBeforeItIsReplaced) {
@@ -155,19 +146,59 @@ TEST(Files, AFolderInThePlaceOfAFileIsUnreadableAndKeptAside) {
 }
 
 TEST(Files, AFileWithoutPermissionIsUnreadableAndKeptAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may read anything";
     const TempDataDir folder;
     const std::string path = folder.path() + "save";
     folder.write("save", "coins");
     chmod(path.c_str(), 0);
-    const LogCapture log;
 
-    EXPECT_EQ(files::read(path), std::nullopt);
-    EXPECT_TRUE(files::replace(path, "new"));
-    EXPECT_EQ(folder.read("save"), "new");
+    runUnprivileged(
+        [&] {
+            const LogCapture log;
+            EXPECT_EQ(files::read(path), std::nullopt);
+            EXPECT_TRUE(files::replace(path, "new"));
+            EXPECT_EQ(folder.read("save"), "new");
+            EXPECT_TRUE(log.contains(path + " cannot be read (Permission denied)")) << log.text();
+        },
+        {folder.path()});
     chmod((path + ".unreadable").c_str(), 0600);
     EXPECT_EQ(folder.read("save.unreadable"), "coins");
-    EXPECT_TRUE(log.contains(path + " cannot be read (Permission denied)")) << log.text();
+}
+
+TEST(Files, AReadThatFailsWithoutAReasonIsNoWholeFile) {
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+    folder.write("save", "coins");
+    const LogCapture log;
+    std::optional<std::string> read;
+    {
+        const SystemFaults faults({.readsFailWithoutReason = true});
+        read = files::read(path);
+    }
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_TRUE(files::replace(path, "new"));
+    EXPECT_EQ(folder.read("save.unreadable"), "coins");
+    EXPECT_TRUE(log.contains(path + " cannot be read (Input/output error)")) << log.text();
+}
+
+TEST(Files, WithoutLinksOrSparingRenamesADistrustedFileIsCopiedAside) {
+    const TempDataDir folder;
+    const std::string path = folder.path() + "save";
+    folder.write("save", "garbage");
+    folder.write("save.damaged", "earlier garbage");
+    const std::string binary("\0\1\2", 3);
+    {
+        const SystemFaults faults({.noLinksNorSparingRenames = true});
+        files::distrust(path, "does not parse");
+        EXPECT_TRUE(files::replace(path, "new"));
+        files::replace(path, binary);
+        files::distrust(path, "does not parse");
+        EXPECT_TRUE(files::replace(path, "newer"));
+    }
+    EXPECT_EQ(folder.read("save"), "newer");
+    EXPECT_EQ(folder.read("save.damaged"), "earlier garbage");
+    EXPECT_EQ(folder.read("save.damaged.2"), "garbage");
+    EXPECT_EQ(folder.read("save.damaged.3"), binary);
+    EXPECT_EQ(namesIn(folder.path()).size(), 4u);
 }
 
 TEST(Files, AMissingOrReadableFileIsTrusted) {

@@ -95,13 +95,62 @@ std::optional<Doubt> takeDoubt(const std::string& path) {
     return std::nullopt;
 }
 
+bool writeAll(int descriptor, const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(descriptor, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+/// Writes the bytes of a file to `copy`, which must be new. On failure `errno` says why, and no
+/// part of a copy is left.
+bool copyBytes(const std::string& path, const std::string& copy) {
+    const int from = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return false;
+    const int to = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int failure = errno;
+        close(from);
+        errno = failure;
+        return false;
+    }
+    char block[16384];
+    ssize_t count = 0;
+    bool copied = true;
+    while (copied && (count = ::read(from, block, sizeof block)) != 0) {
+        if (count < 0 && errno == EINTR) continue;
+        copied = count > 0 && writeAll(to, block, static_cast<size_t>(count));
+    }
+    copied = copied && fsync(to) == 0;
+    int failure = copied ? 0 : errno;
+    close(from);
+    if (close(to) != 0 && copied) {
+        copied = false;
+        failure = errno;
+    }
+    if (copied) return true;
+    unlink(copy.c_str());
+    // Never a reason that would make the caller try the next name or think the file gone.
+    errno = failure == 0 || failure == EEXIST || failure == ENOENT ? EIO : failure;
+    return false;
+}
+
 /// Moves a folder to `copy`, or makes `copy` another name of a file, but never over anything that
 /// is already called so.
 bool keepAs(const std::string& path, const std::string& copy, bool folder) {
     if (!folder && link(path.c_str(), copy.c_str()) == 0) return true;
     if (!folder && errno == EEXIST) return false;
     // Not every file system knows several names for one file.
-    return renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // Nor a rename that spares what is there: then a file's bytes are copied.
+    if (!folder && (errno == EINVAL || errno == ENOSYS)) return copyBytes(path, copy);
+    return false;
 }
 
 /// Keeps what is at `path` under the first free name of "path.kind", "path.kind.2" and so on.
@@ -199,9 +248,11 @@ std::optional<std::string> read(const std::string& path) {
 
     std::string bytes;
     char block[16384];
+    errno = 0;
     while (const size_t count = std::fread(block, 1, sizeof block, file))
         bytes.append(block, count);
-    const int failure = std::ferror(file) != 0 ? errno : 0;
+    // A stream may fail without saying why; what it gave is still not the whole file.
+    const int failure = std::ferror(file) == 0 ? 0 : errno != 0 ? errno : EIO;
     std::fclose(file);
     if (failure != 0) {
         record(path, {kUnreadable, std::string("cannot be read (") + std::strerror(failure) + ")"});
@@ -265,9 +316,12 @@ std::optional<FolderLock> FolderLock::take(const std::string& folder, std::strin
         return std::nullopt;
     }
     const std::string path = (fs::path(folder) / kLockFile).native();
+    const auto cannotWrite = [&folder] {
+        return "cannot write in the data folder " + shown(folder) + ": " + std::strerror(errno);
+    };
     const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        error = "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
+        error = cannotWrite();
         return std::nullopt;
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -275,6 +329,12 @@ std::optional<FolderLock> FolderLock::take(const std::string& folder, std::strin
                     ? "the data folder " + shown(folder) +
                           " is in use by another running copy of the game"
                     : "cannot lock the data folder " + shown(folder) + ": " + std::strerror(errno);
+        close(descriptor);
+        return std::nullopt;
+    }
+    // The lock of an earlier game opens even where nothing can be written any more.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        error = cannotWrite();
         close(descriptor);
         return std::nullopt;
     }

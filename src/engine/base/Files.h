@@ -39,8 +39,8 @@ bool replace(const std::string& path, std::string_view bytes);
 class FolderLock {
 public:
     /// Makes the folder if need be and locks it; then removes the temporary files that saves cut
-    /// short by a kill left there. When the folder cannot be made or another process holds it,
-    /// gives nothing, and `error` says why in a sentence that names the folder.
+    /// short by a kill left there. When the folder cannot be made or written in, or another
+    /// process holds it, gives nothing, and `error` says why in a sentence that names the folder.
     static std::optional<FolderLock> take(const std::string& folder, std::string& error);
 
     FolderLock(FolderLock&& other) noexcept;

@@ -1,6 +1,8 @@
 #include "model/progress/CandyMagic.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "model/progress/SavedValues.h"
 #include "services/PF.h"
@@ -46,19 +48,25 @@ constexpr Record<std::int64_t> kSecondRecords[] = {
 
 constexpr const char* kContinueRecord = "pub_can_goon_times";
 
-/// Every record that the wallet writes is there, and holds a number.
+std::vector<saved::KnownRecord> wallet_records() {
+    std::vector<saved::KnownRecord> records;
+    for (const auto& record : kCountRecords)
+        records.push_back({record.name, saved::Holds::whole_number});
+    for (const auto& record : kSecondRecords)
+        records.push_back({record.name, saved::Holds::whole_number});
+    // Read as a real number, so it may have been written as one.
+    records.push_back({kContinueRecord, saved::Holds::real_number});
+    for (const Booster& booster : kBoosters) {
+        for (std::string& name : CandyMagicOne::record_names(booster.name)) {
+            records.push_back({std::move(name), saved::Holds::whole_number});
+        }
+    }
+    return records;
+}
+
 bool is_sound_wallet(std::string_view text) {
-    // A continue may be written as a real number.
-    const auto numbers = [text](const auto& records) {
-        return std::all_of(std::begin(records), std::end(records), [text](const auto& record) {
-            return saved::is_number(PF::key(text, record.name));
-        });
-    };
-    return numbers(kCountRecords) && numbers(kSecondRecords) &&
-           !PF::key(text, kContinueRecord).empty() &&
-           std::all_of(std::begin(kBoosters), std::end(kBoosters), [text](const Booster& booster) {
-               return CandyMagicOne::is_saved_in(text, booster.name);
-           });
+    static const std::vector<saved::KnownRecord> records = wallet_records();
+    return saved::is_records_text(text, records);
 }
 
 }  // namespace

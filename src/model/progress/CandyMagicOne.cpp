@@ -36,8 +36,8 @@ std::string CandyMagicOne::of_get_save_string() const {
     return record(is_name, pub_count) + record(is_name + kCheckedSuffix, pub_count_total_checked);
 }
 
-bool CandyMagicOne::is_saved_in(std::string_view wallet_text, const std::string& name) {
-    return saved::has_numbers(wallet_text, {name, name + kCheckedSuffix});
+std::array<std::string, 2> CandyMagicOne::record_names(const std::string& name) {
+    return {name, name + kCheckedSuffix};
 }
 
 void CandyMagicOne::of_load(const std::string& wallet_text) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/text/Label.h"
@@ -15,8 +15,8 @@ struct CandyMagicOne {
     CandyMagicOne(std::string name, std::string tex, std::string tex_select, std::string tex_lock,
                   long price, long price2, long max_gaming);
 
-    /// Whether a wallet's text holds the two records of the booster of that name.
-    static bool is_saved_in(std::string_view wallet_text, const std::string& name);
+    /// The names of the two records that a wallet's text holds of the booster of that name.
+    static std::array<std::string, 2> record_names(const std::string& name);
 
     std::string is_name;
     std::string is_tex;         ///< Its picture on the booster bar.

@@ -10,7 +10,9 @@ constexpr size_t kShortestSignInFile = 10;
 constexpr int kTakenToday = -1;
 
 bool is_sound_sign_in(std::string_view text) {
-    return saved::has_numbers(text, {"date", "count"});
+    static const saved::KnownRecord records[] = {{"date", saved::Holds::whole_number},
+                                                 {"count", saved::Holds::whole_number}};
+    return saved::is_records_text(text, records);
 }
 
 struct Reward {

@@ -1,6 +1,6 @@
 #include "model/progress/CandyTask.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "model/progress/SavedValues.h"
 #include "services/PF.h"
@@ -77,18 +77,26 @@ std::string record(const std::string& name, const auto& value) {
 }
 
 bool is_sound_gifts(std::string_view gifts) {
-    return std::all_of(std::begin(kStarGifts), std::end(kStarGifts),
-                       [gifts](const CandyTaskStarGiftOne& gift) {
-                           return saved::is_flag_text(PF::key(gifts, record_name(gift)));
-                       });
+    static const std::vector<saved::KnownRecord> records = [] {
+        std::vector<saved::KnownRecord> flags;
+        for (const CandyTaskStarGiftOne& gift : kStarGifts) {
+            flags.push_back({record_name(gift), saved::Holds::flag});
+        }
+        return flags;
+    }();
+    return saved::is_records_text(gifts, records);
 }
 
 bool is_sound_task(std::string_view task) {
-    return std::all_of(std::begin(kCountRecords), std::end(kCountRecords),
-                       [task](const CountRecord& record) {
-                           return saved::is_number(PF::key(task, record.name));
-                       }) &&
-           saved::is_flag_text(PF::key(task, kAwardRecord));
+    static const std::vector<saved::KnownRecord> records = [] {
+        std::vector<saved::KnownRecord> counts;
+        for (const CountRecord& record : kCountRecords) {
+            counts.push_back({record.name, saved::Holds::whole_number});
+        }
+        counts.push_back({kAwardRecord, saved::Holds::flag});
+        return counts;
+    }();
+    return saved::is_records_text(task, records);
 }
 
 }  // namespace

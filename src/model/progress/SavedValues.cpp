@@ -13,6 +13,51 @@
 namespace saved {
 namespace {
 
+constexpr std::string_view kLineEnds = "\r\n";
+/// Neither a tag's name nor a value holds these.
+constexpr std::string_view kNeverInRecords{"[]\0", 3};
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Takes the digits at the front of `text`; false when there are none.
+bool take_digits(std::string_view& text) {
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    text.remove_prefix(digits);
+    return digits > 0;
+}
+
+/// A real number as a stream writes it: "-12", "0.5", "1e+06", "1.5e-07".
+bool is_real_number(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const bool whole = take_digits(text);
+    bool fraction = false;
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        fraction = take_digits(text);
+    }
+    if (!whole && !fraction) return false;
+    if (text.starts_with('e') || text.starts_with('E')) {
+        text.remove_prefix(1);
+        if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+        if (!take_digits(text)) return false;
+    }
+    return text.empty();
+}
+
+bool holds_what_is_written(std::string_view value, Holds holds) {
+    switch (holds) {
+        case Holds::whole_number:
+            return is_number(value);
+        case Holds::real_number:
+            return is_real_number(value);
+        case Holds::flag:
+            return is_flag_text(value);
+    }
+    return false;
+}
+
 int never_negative(std::string_view name, int value) {
     if (value >= 0) return value;
     engine::log("a saved %.*s of %d reads as 0: play never takes it below 0",
@@ -55,24 +100,47 @@ std::string read(const std::string& file, Sound sound) {
     std::optional<std::string> text = engine::files::read(path);
     if (!text) return "";
     if (text->find('\0') != std::string::npos || !sound(*text)) {
-        engine::files::distrust(path, "does not parse");
+        // A save that a crash cut short to nothing looks so.
+        engine::files::distrust(path, text->empty() ? "is empty" : "does not parse");
     }
     return std::move(*text);
 }
 
+bool is_records_text(std::string_view text, std::span<const KnownRecord> known) {
+    bool holds_known = false;
+    for (size_t at = text.find_first_not_of(kLineEnds); at != std::string_view::npos;
+         at = text.find_first_not_of(kLineEnds, at)) {
+        if (text[at] != '[') return false;
+        const size_t name_end = text.find_first_of(kNeverInRecords, at + 1);
+        if (name_end == std::string_view::npos || text[name_end] != ']') return false;
+        const std::string_view tag = text.substr(at, name_end + 1 - at);
+        const std::string_view name = tag.substr(1, tag.size() - 2);
+        if (name.empty() || name.find_first_of(kLineEnds) != std::string_view::npos) return false;
+
+        const size_t value_end = text.find_first_of(kNeverInRecords, name_end + 1);
+        if (value_end == std::string_view::npos || text.substr(value_end, tag.size()) != tag) {
+            return false;
+        }
+        const std::string_view value = text.substr(name_end + 1, value_end - name_end - 1);
+        const auto owner =
+            std::find_if(known.begin(), known.end(),
+                         [name](const KnownRecord& record) { return record.name == name; });
+        if (owner != known.end()) {
+            if (!holds_what_is_written(value, owner->holds)) return false;
+            holds_known = true;
+        }
+        at = value_end + tag.size();
+    }
+    return holds_known;
+}
+
 bool is_number(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
 bool is_flag_text(std::string_view text) {
     return text == "true" || text == "false";
-}
-
-bool has_numbers(std::string_view text, std::initializer_list<std::string_view> names) {
-    return std::all_of(names.begin(), names.end(),
-                       [text](std::string_view name) { return is_number(PF::key(text, name)); });
 }
 
 }  // namespace saved

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,21 +36,34 @@ inline std::string flag_text(bool flag) {
     return flag ? "true" : "false";
 }
 
-/// Whether the game writes a text so, which tells a save from damage.
+/// Whether the game writes a text so, or wrote it so in an older version, which tells a save from
+/// damage.
 using Sound = bool (*)(std::string_view text);
 
 /// A save file of the writable folder, as `PF::read_string` gives it. When the file is there but
 /// holds a NUL, which no save writes, or `sound` rejects it, it is kept beside itself before
-/// anything replaces it.
+/// anything replaces it, and the log says that it is empty or does not parse.
 std::string read(const std::string& file, Sound sound);
+
+/// What a record of a key-tag save holds, as its writer writes it.
+enum class Holds { whole_number, real_number, flag };
+
+/// A record that the owner of a key-tag save reads.
+struct KnownRecord {
+    std::string name;
+    Holds holds;
+};
+
+/// Whether a text is a key-tag save of this owner: nothing but records "[name]value[name]" and
+/// line ends, each record of the owner holding what its writer writes, and at least one of them
+/// there. A record may be missing, as in a save from before it existed: it then reads as 0.
+/// Records of no owner pass, whatever they hold, and no record holds a bracket: saves nest none.
+bool is_records_text(std::string_view text, std::span<const KnownRecord> known);
 
 /// A whole number in decimal, as saves write them.
 bool is_number(std::string_view text);
 
 /// "true" or "false".
 bool is_flag_text(std::string_view text);
-
-/// Whether each of the records is there and holds a whole number.
-bool has_numbers(std::string_view text, std::initializer_list<std::string_view> names);
 
 }  // namespace saved

@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/base/Clock.h"
 #include "model/progress/CandyMagic.h"
@@ -14,6 +13,7 @@
 #include "model/progress/CandyTask.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -84,18 +84,26 @@ std::string brokenRecord(const std::string& bytes) {
     return broken;
 }
 
-/// What a save holds once damaged.
+/// Cut inside the record that holds the middle byte, as a crash may leave it.
+std::string cutInARecord(const std::string& bytes) {
+    const size_t middle = bytes.size() / 2;
+    const size_t tag = bytes.rfind('[', middle);
+    return bytes.substr(0, tag == std::string::npos ? middle : tag + 1);
+}
+
+/// What a save holds once damaged, and what the log says of it.
 struct Damage {
     const char* name;
     std::function<std::string(const std::string&)> bytes;
+    const char* says = "does not parse";
 };
 
 const Damage kDamages[] = {
     {"random bytes", randomBytes},
     {"NUL bytes", [](const std::string& bytes) { return std::string(bytes.size(), '\0'); }},
-    {"nothing", [](const std::string&) { return std::string(); }},
+    {"nothing", [](const std::string&) { return std::string(); }, "is empty"},
     {"a broken record", brokenRecord},
-    {"its first half", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"its first half cut inside a record", cutInARecord},
 };
 
 class DamagedSave : public testing::Test {
@@ -133,7 +141,9 @@ TEST_F(DamagedSave, IsKeptBesideItselfBeforeTheNextSave) {
                         testing::ElementsAre(std::string(owner.file) + ".damaged"));
             EXPECT_EQ(folder.read(std::string(owner.file) + ".damaged"), damaged);
             EXPECT_NE(folder.read(owner.file), damaged);
-            EXPECT_TRUE(log.contains(folder.path() + owner.file + " does not parse"));
+            EXPECT_TRUE(
+                log.contains(folder.path() + owner.file + " " + damage.says + "; it is kept"))
+                << log.text();
         }
     }
 }
@@ -155,7 +165,6 @@ TEST_F(DamagedSave, IsKeptWhenAFolderStandsInItsPlace) {
 }
 
 TEST_F(DamagedSave, IsKeptWhenItCannotBeRead) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may read anything";
     for (const Owner& owner : kOwners) {
         SCOPED_TRACE(owner.file);
         const TempDataDir folder;
@@ -164,10 +173,77 @@ TEST_F(DamagedSave, IsKeptWhenItCannotBeRead) {
         const std::string path = folder.path() + owner.file;
         chmod(path.c_str(), 0);
 
-        owner.restartAndSave();
+        runUnprivileged(owner.restartAndSave, {folder.path()});
         chmod((path + ".unreadable").c_str(), 0600);
         EXPECT_EQ(folder.read(std::string(owner.file) + ".unreadable"), earlier);
         EXPECT_NE(folder.read(owner.file), "");
+    }
+}
+
+TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStands) {
+    struct Older {
+        const char* file;
+        const char* text;
+        std::function<void()> readsAsItStands;
+    };
+    const Older saves[] = {
+        {"candy_magic_save.100", "[pub_money1]25[pub_money1]\r\n[pub_life]3[pub_life]\r\n",
+         [] {
+             CandyMagic wallet;
+             wallet.of_load();
+             EXPECT_EQ(wallet.pub_money1, 25);
+             EXPECT_EQ(wallet.pub_life, 3);
+             EXPECT_EQ(wallet.pub_money2, 0);
+             EXPECT_EQ(wallet.of_get_magic("hammer").pub_count, 0);
+         }},
+        {"candy_magic_save.100",
+         "[pub_money1]7[pub_money1]\r\n[pub_money2]100[pub_money2]\r\n[pub_life]5[pub_life]\r\n"
+         "[last_life_second]0[last_life_second]\r\n[pub_can_goon_times]1.5[pub_can_goon_times]\r\n"
+         "[cross]2[cross][exchange]4[exchange][exchange_count_total_checked]1"
+         "[exchange_count_total_checked]",
+         [] {
+             CandyMagic wallet;
+             wallet.of_load();
+             EXPECT_EQ(wallet.pub_money1, 7);
+             EXPECT_EQ(wallet.pub_can_goon_times, 1);
+             EXPECT_EQ(wallet.of_get_magic("cross").pub_count, 2);
+             EXPECT_EQ(wallet.of_get_magic("cross").pub_count_total_checked, 0);
+             EXPECT_EQ(wallet.of_get_magic("exchange").pub_count_total_checked, 1);
+             EXPECT_EQ(wallet.of_get_magic("same").pub_count, 0);
+         }},
+        {"today_task_20150305",
+         "[today_target_play]10[today_target_play]\r\n\n[today_real_play]4[today_real_play]\r\n\n",
+         [] {
+             CandyTask task;
+             task.of_load();
+             EXPECT_EQ(task.today_target_play, 10);
+             EXPECT_EQ(task.today_target_succ + task.today_target_3star, 0);
+             EXPECT_EQ(task.today_real_play, 4);
+             EXPECT_FALSE(task.today_have_award);
+         }},
+        {"star_gift_award", "[have_award_5]true[have_award_5]\r\n\n",
+         [] {
+             CandyTask task;
+             task.of_load();
+             EXPECT_EQ(task.of_get_star_gift_index(0), 1);
+         }},
+        {"signed_days_count", "[date]20150304[date]\r\n",
+         [] {
+             CandyMagic wallet;
+             EXPECT_EQ(wallet.of_everyday_signed_count(), 1);
+             EXPECT_EQ(wallet.of_everyday_signed_do(), 1);
+         }},
+    };
+    for (const Older& save : saves) {
+        SCOPED_TRACE(save.text);
+        const TempDataDir folder;
+        folder.write(save.file, save.text);
+        const LogCapture log;
+
+        save.readsAsItStands();
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        EXPECT_THAT(namesBeside(folder, save.file), testing::IsEmpty());
+        EXPECT_EQ(log.text(), "");
     }
 }
 
@@ -194,4 +270,79 @@ TEST_F(DamagedSave, WhatTheGameSavesIsNeverTakenForDamage) {
     task.of_load();
     task.of_save();
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(DamagedSave, NoFormOfWhatTheGameSavesIsTakenForDamage) {
+    const TempDataDir folder;
+    const LogCapture log;
+    std::string stages = "[stage]true,screen/level_001";
+    for (int level = 2; level <= 125; ++level)
+        stages += "\nfalse,screen/level_" + std::to_string(level);
+    stages += "[stage]";
+    const auto readAndSaveEach = [&] {
+        CandyMagic wallet;
+        wallet.of_load();
+        wallet.of_everyday_signed_count();
+        wallet.of_save();
+        CandyTask task;
+        task.of_load();
+        task.of_save();
+        CandyStage stage;
+        stage.of_init(stages);
+        stage.of_load_stage();
+        stage.of_save_stage();
+    };
+
+    // A wallet after many levels, with each booster used up in turn.
+    for (const auto& [name, unused] : CandyMagic().pub_magics) {
+        CandyMagic wallet;
+        wallet.of_load();
+        wallet.pub_money1 = 987'654;
+        wallet.pub_life = 42;
+        wallet.pub_can_goon_times = 1;
+        wallet.life_free_second = 2'000'000'000;
+        for (auto& [other, booster] : wallet.pub_magics) {
+            booster.pub_count = 99;
+            booster.pub_count_total_checked = 12;
+        }
+        wallet.of_get_magic(name).pub_count = 0;
+        wallet.of_save();
+        readAndSaveEach();
+    }
+    // Each day of a sign-in streak.
+    for (int day = 1; day <= 7; ++day) {
+        CandyMagic wallet;
+        wallet.of_load();
+        EXPECT_EQ(wallet.of_everyday_signed_do(), day);
+        readAndSaveEach();
+        engine::clock::advance(86'400);
+    }
+    // Each kind of daily task done and paid, and the star gifts taken one after another.
+    for (int kind = 0; kind < 17; ++kind) {
+        CandyTask task;
+        task.of_load();
+        task.today_real_play = task.today_real_succ = 100 + kind;
+        task.today_real_use_magic = task.today_real_3star = 1000 * kind;
+        task.today_have_award = kind % 2 == 0;
+        task.pub_star_gifts[kind].ib_have_award = true;
+        task.of_save();
+        readAndSaveEach();
+        engine::clock::advance(86'400);
+    }
+    // Progress through every level.
+    CandyStage stage;
+    stage.of_init(stages);
+    for (CandyStagePoint& level : stage.pub_points) {
+        level.ib_opened = true;
+        level.pub_stars = 3;
+        level.pub_score_max = 1'234'567;
+    }
+    stage.of_save_stage();
+    readAndSaveEach();
+
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable")) << name;
+    }
+    EXPECT_FALSE(log.contains("kept as")) << log.text();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Runs `check` without the rights of root, which reads and writes whatever a file's permissions
+/// say: as root, in a child process that takes the account "nobody" after handing it the files of
+/// `handOver` (each with all it holds), and that reports by its exit status. The child's failures
+/// are printed as they happen, and count as one failure here. Anyone else runs `check` in place.
+void runUnprivileged(const std::function<void()>& check, const std::vector<std::string>& handOver);
