@@ -64,8 +64,8 @@ def daily_task():
 
 def star_gift():
     next_gift = ui.group("node_next_gift", [
-        ui.icon("gift_purple", 160, at=(0, 160), loop=ui.sway()),
-        ui.well((490, 124)),
+        ui.icon("gift_purple", 160, at=(0, 176), loop=ui.sway()),
+        ui.well((510, 150), at=(0, 20)),
         progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
         ui.text("Earn more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)
@@ -78,7 +78,7 @@ def star_gift():
     caption = ui.label("Hooray!", 42, "label_get_it", edge=palette.edge_of(palette.GREEN),
                        at=(0, 7))
     return ui.frame("Star Gifts", 700, [
-        ui.rays(290, at=(0, 146)), next_gift, all_taken,
+        ui.rays(290, at=(0, 160)), next_gift, all_taken,
         ui.button("button_get_it", size=(320, 100), children=[caption], at=(0, -240)),
     ])
 

@@ -1,6 +1,7 @@
 #include "dialog/DialogStarGift.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dialog/GiftBundle.h"
 #include "engine/text/BitmapLabel.h"
@@ -30,10 +31,10 @@ constexpr BoosterInRow kBoosterRow[] = {
     {&Gift::pub_same, "magic_same.png", 100},
 };
 
-/// "×5" on the lower right of a picture, in the lettering of the other rewards' counts.
+/// "×5" under a picture, in the lettering of the other rewards' counts.
 engine::Node* add_amount(engine::Node* panel, float x, long amount) {
     constexpr float kY = 274;
-    constexpr float kScale = 0.62f;
+    constexpr float kScale = 0.85f;
     constexpr int kZ = 6;
     engine::BitmapLabel* const label = engine::BitmapLabel::create("fonts/digits.fnt");
     if (!label) return nullptr;
@@ -42,12 +43,33 @@ engine::Node* add_amount(engine::Node* panel, float x, long amount) {
     return PUI::of_place(label, panel, x, kY, kZ);
 }
 
+/// The amounts are written across a picture's lower half; so each picture stands on the line
+/// above its amount instead of around its middle.
+void stand_above(engine::Node* picture, const engine::Node* amount) {
+    constexpr float kGap = 3;
+    if (!picture || !amount) return;
+    const float top = amount->position().y + amount->contentSize().height * amount->scaleY() / 2;
+    const float height = picture->contentSize().height;
+    if (height > 0) picture->setAnchor({0.5f, (kPictureY - top - kGap) / height});
+}
+
+/// A coin's amount is written from the coin rightwards, and a large one may reach the next good's:
+/// it then shrinks to end before that begins.
+void end_before(engine::Node* amount, const engine::Node* next) {
+    constexpr float kGap = 6;
+    if (!amount || !next) return;
+    const float width = amount->contentSize().width;
+    const float room = next->position().x - next->contentSize().width * next->scaleX() / 2 - kGap -
+                       amount->position().x;
+    if (width > 0 && width * amount->scaleX() > room) amount->setScale(room / width);
+}
+
 /// The layout has room for the longest row. This centres and enlarges a shorter one, by moving the
 /// whole panel one way and the artwork in it the other.
 void fit_to_row(engine::Node* panel, float last_x) {
     constexpr float kLongestRow = 620;
     constexpr float kItemWidth = 100;
-    constexpr float kLargestZoom = 1.7f;
+    constexpr float kLargestZoom = 1.35f;  // What the layout's well holds.
     const float middle = (kCoinsX + last_x) / 2;
     const float zoom = std::min(kLongestRow / (last_x - kCoinsX + kItemWidth), kLargestZoom);
 
@@ -100,16 +122,23 @@ void DialogStarGift::of_init_ui() {
 
 void DialogStarGift::of_init_ui_gifts(engine::Node* panel, const Gift& gift) {
     float x = kCoinsX;
+    engine::Node* coin_amount = nullptr;
     if (gift.pub_coins > 0) {
-        PUI::of_create_sprite_by_position(panel, x, kPictureY, "pic/icon_coin.png", kPictureZ);
-        engine::Node* const amount = add_amount(panel, x + kCoinAmountOffset, gift.pub_coins);
-        if (amount) amount->setAnchor({0, 0.5f});
+        engine::Node* const coin =
+            PUI::of_create_sprite_by_position(panel, x, kPictureY, "pic/icon_coin.png", kPictureZ);
+        coin_amount = add_amount(panel, x + kCoinAmountOffset, gift.pub_coins);
+        if (coin_amount) coin_amount->setAnchor({0, 0.5f});
+        stand_above(coin, coin_amount);
     }
     for (const BoosterInRow& booster : kBoosterRow) {
         if (gift.*booster.amount <= 0) continue;
         x += booster.step;
-        PUI::of_create_sprite_by_position_frame(panel, x, kPictureY, booster.frame, kPictureZ);
-        add_amount(panel, x + kBoosterAmountOffset, gift.*booster.amount);
+        engine::Node* const picture =
+            PUI::of_create_sprite_by_position_frame(panel, x, kPictureY, booster.frame, kPictureZ);
+        engine::Node* const amount =
+            add_amount(panel, x + kBoosterAmountOffset, gift.*booster.amount);
+        stand_above(picture, amount);
+        end_before(std::exchange(coin_amount, nullptr), amount);
     }
     fit_to_row(panel, x);
 }

@@ -4,6 +4,7 @@
 #include "dialog/DialogDailyTask.h"
 #include "dialog/DialogStarGift.h"
 #include "dialog/DialogThanks.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "support/SavedGoods.h"
 
@@ -31,20 +32,46 @@ void setStars(int stars) {
     g->pub_stage->pub_points.front().pub_stars = stars;
 }
 
-/// Checks that the row of goods lies on the dialog's page with these amounts, from left to right.
+engine::Rect boxOf(const engine::Node* node) {
+    return node->toWorldTransform().bounds({{}, node->contentSize()});
+}
+
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = a.intersection(b);
+    return both.size.width > 0 && both.size.height > 0;
+}
+
+/// Checks that the row of goods lies on the dialog's page with these amounts, from left to right,
+/// each amount tall enough to read and clear of every picture and every other amount.
 void expectRow(DialogStage& game, const Goods& goods) {
+    constexpr float kReadableHeight = 22;  // Pixels of a digit's cell on the screen.
     std::vector<std::string> shown, expected;
+    std::vector<engine::Rect> amounts, pictures;
     for (engine::Node* item : game.find("panel_pub1")->children()) {
         if (item->contentSize().width == 0) continue;
         EXPECT_GT(item->toWorld({0, 0}).x, 45);
         EXPECT_LT(item->toWorld({item->contentSize().width, 0}).x, 435);
-        if (const auto* amount = dynamic_cast<engine::Label*>(item))
+        if (const auto* amount = dynamic_cast<engine::Label*>(item)) {
             shown.push_back(amount->text());
+            amounts.push_back(boxOf(item));
+            EXPECT_GE(amounts.back().size.height, kReadableHeight) << amount->text();
+        } else if (dynamic_cast<engine::Sprite*>(item)) {
+            pictures.push_back(boxOf(item));
+        }
     }
     for (const long amount : goods) {
         if (amount > 0) expected.push_back("\u00d7" + std::to_string(amount));
     }
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(pictures.size(), expected.size());
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        for (const engine::Rect& picture : pictures) {
+            EXPECT_FALSE(meet(amounts[i], picture)) << shown[i] << " over a picture";
+        }
+        for (std::size_t j = i + 1; j < amounts.size(); ++j) {
+            EXPECT_FALSE(meet(amounts[i], amounts[j])) << shown[i] << " and " << shown[j];
+        }
+    }
 }
 
 }  // namespace

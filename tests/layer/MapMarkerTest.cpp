@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "harness/GameSession.h"
 #include "layer/LayerStageMap.h"
 #include "model/progress/CandyManager.h"
@@ -125,5 +126,57 @@ TEST(MapMarker, LeavesTheNumbersOfItsLevelAndOfTheNextInSightOnEveryLevel) {
                 }
             }
         }
+    }
+}
+
+namespace {
+
+Rect boxOf(const Node& node) {
+    return node.toWorldTransform().bounds({{}, node.contentSize()});
+}
+
+/// The picture of the door that stands highest on the map: the last one, before the palace.
+const Node* lastDoorPicture(const LayerStageMap& map) {
+    const Node* door = nullptr;
+    NodeTraversal::TraverseAll(map.scrollview_map, [&](Node* node) {
+        if (node->name() == "label_target" &&
+            (!door || node->parent()->position().y > door->parent()->position().y)) {
+            door = node;
+        }
+    });
+    if (!door) return nullptr;
+    for (const Node* child : door->parent()->children()) {
+        if (dynamic_cast<const Sprite*>(child)) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(MapMarker, OnTheLastLevelStandsClearOfTheLastDoor) {
+    constexpr float kClearance = 4;
+    GameSession game;
+    game.loadGame();
+    g->pub_stage->ib_show_loading = false;
+    for (CandyStagePoint& stage : g->pub_stage->pub_points) stage.ib_opened = true;
+    game.show(LayerStageMap::createScene());
+    LayerStageMap& map = *game.find<LayerStageMap>();
+    const SpriteFrame frame = loadPicture("tex/marker_tex.plist#stage_map_current.png");
+    ASSERT_TRUE(map.button_girl);
+    ASSERT_EQ(map.button_girl->position().x, map.button_stages.back()->position().x - 16);
+    const Node* const door = lastDoorPicture(map);
+    ASSERT_TRUE(door);
+
+    // At the height of its beat, the marker is at its largest.
+    map.button_girl->stopAllActions();
+    map.button_girl->setScale(1);
+    const Rect gate = boxOf(*door);
+    for (const Sprite* look : looksOf(map.button_girl, frame)) {
+        const Rect marker = boxOf(*look);
+        const bool apart = marker.maxY() + kClearance <= gate.minY() ||
+                           marker.maxX() + kClearance <= gate.minX() ||
+                           gate.maxX() + kClearance <= marker.minX();
+        EXPECT_TRUE(apart) << "the marker reaches " << marker.maxY() << ", the door begins at "
+                           << gate.minY();
     }
 }

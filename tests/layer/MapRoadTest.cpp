@@ -41,8 +41,22 @@ TEST(MapRoad, EveryLevelButtonIsOnTheMapWithRoomForItsStars) {
     for (std::size_t i = 0; i < map.button_stages.size(); ++i) {
         const Vec2 at = map.button_stages[i]->position();
         EXPECT_GT(std::min({at.x, at.y, area.width - at.x, area.height - at.y}), kRoom) << i;
+    }
+}
+
+TEST(MapRoad, NoLevelCrowdsAnotherAndTheRoadShowsBetweenLevelsThatDoNotFollowEachOther) {
+    constexpr float kApart = 88;         // Two buttons on their frilled doilies, side by side.
+    constexpr float kAcrossABend = 100;  // Where the road doubles back, it runs between them.
+    GameSession game;
+    const LayerStageMap& map = showMap(game);
+
+    ASSERT_EQ(map.button_stages.size(), 125u);
+    for (std::size_t i = 0; i < map.button_stages.size(); ++i) {
+        const Vec2 at = map.button_stages[i]->position();
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
-            EXPECT_GT(distance(at, map.button_stages[earlier]->position()), kRoom) << i;
+            EXPECT_GE(distance(at, map.button_stages[earlier]->position()),
+                      earlier + 1 == i ? kApart : kAcrossABend)
+                << "levels " << earlier + 1 << " and " << i + 1;
         }
     }
 }

@@ -16,7 +16,8 @@ CLIFF_HEIGHT = 74
 LEVELS_PER_LAND = 25
 FIRST_LEVEL_Y = 200
 LEVEL_MARGINS = (100, 215)  # Road without levels at the start of a land, and before its door.
-LAST_LEVEL_MARGINS = (60, 190)  # The last land is short of road below the palace.
+LAST_LEVEL_MARGINS = (60, 250)  # The last land is short of road below the palace, and the
+# marker on its last level stands clear of the door.
 DOOR_BELOW_BORDER = 104
 HORIZON_BELOW_TOP = 400
 
