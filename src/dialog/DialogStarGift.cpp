@@ -1,10 +1,10 @@
 #include "dialog/DialogStarGift.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "dialog/GiftBundle.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/TrueTypeLabel.h"
 #include "model/progress/CandyManager.h"
 #include "services/PF.h"
 
@@ -31,37 +31,64 @@ constexpr BoosterInRow kBoosterRow[] = {
     {&Gift::pub_same, "magic_same.png", 100},
 };
 
-/// "×5" under a picture, in the lettering of the other rewards' counts.
-engine::Node* add_amount(engine::Node* panel, float x, long amount) {
-    constexpr float kY = 274;
-    constexpr float kScale = 0.85f;
-    constexpr int kZ = 6;
-    engine::BitmapLabel* const label = engine::BitmapLabel::create("fonts/digits.fnt");
-    if (!label) return nullptr;
-    label->setText("\u00d7" + PF::tostring(amount));
-    label->setScale(kScale);
-    return PUI::of_place(label, panel, x, kY, kZ);
+constexpr float kAmountY = 274;
+constexpr float kAmountScale = 0.6f;
+constexpr int kAmountZ = 6;
+
+/// The common digits have no "×"; this one, in the same lettering, stands just left of an amount so
+/// that it reads "×5" as on the other rewards.
+engine::Node* add_times_sign(engine::Node* panel, const engine::Node& number) {
+    constexpr engine::Color kInk{0x5a, 0x2a, 0x1c};  // The digits' outline.
+    constexpr float kSize = 30;
+    // Outline and drop are shares of the size, as the digits have them.
+    // The sign's box is wider than its ink, and its ink sits below the middle of its line.
+    constexpr float kOverlap = 3;
+    constexpr float kRaise = 1;
+    const engine::TextStyle lettering{.fontSize = kSize,
+                                      .color = engine::kWhite,
+                                      .outlineColor = kInk,
+                                      .outlineWidth = kSize * 0.09f,
+                                      .shadowColor = kInk,
+                                      .shadowOffset = {0, -kSize * 0.05f}};
+    engine::TrueTypeLabel* const sign =
+        engine::TrueTypeLabel::create("\u00d7", "fonts/font_title.ttf", lettering);
+    if (!sign) return nullptr;
+    sign->setAnchor({1, 0.5f});
+    const float left =
+        number.position().x - number.anchor().x * number.contentSize().width * number.scaleX();
+    return PUI::of_place(sign, panel, left + kOverlap, kAmountY + kRaise, kAmountZ);
+}
+
+/// The digits of an amount and the sign that leads them.
+struct Amount {
+    engine::Node* number = nullptr;
+    engine::Node* sign = nullptr;
+};
+
+/// An amount in the common digits at (x, 274), with its anchor at `across` of its width, led by
+/// "×".
+Amount add_amount(engine::Node* panel, float x, float across, long amount) {
+    engine::BitmapLabel* const number =
+        PUI::of_create_number("", panel, x, kAmountY, kAmountScale, kAmountZ, PF::tostring(amount));
+    if (!number) return {};
+    number->setAnchor({across, 0.5f});
+    return {number, add_times_sign(panel, *number)};
+}
+
+float top_of(const engine::Node* node) {
+    return node->position().y +
+           (1 - node->anchor().y) * node->contentSize().height * node->scaleY();
 }
 
 /// The amounts are written across a picture's lower half; so each picture stands on the line
 /// above its amount instead of around its middle.
-void stand_above(engine::Node* picture, const engine::Node* amount) {
+void stand_above(engine::Node* picture, const Amount& amount) {
     constexpr float kGap = 3;
-    if (!picture || !amount) return;
-    const float top = amount->position().y + amount->contentSize().height * amount->scaleY() / 2;
+    if (!picture || !amount.number) return;
+    float top = top_of(amount.number);
+    if (amount.sign) top = std::max(top, top_of(amount.sign));
     const float height = picture->contentSize().height;
     if (height > 0) picture->setAnchor({0.5f, (kPictureY - top - kGap) / height});
-}
-
-/// A coin's amount is written from the coin rightwards, and a large one may reach the next good's:
-/// it then shrinks to end before that begins.
-void end_before(engine::Node* amount, const engine::Node* next) {
-    constexpr float kGap = 6;
-    if (!amount || !next) return;
-    const float width = amount->contentSize().width;
-    const float room = next->position().x - next->contentSize().width * next->scaleX() / 2 - kGap -
-                       amount->position().x;
-    if (width > 0 && width * amount->scaleX() > room) amount->setScale(room / width);
 }
 
 /// The layout has room for the longest row. This centres and enlarges a shorter one, by moving the
@@ -121,24 +148,21 @@ void DialogStarGift::of_init_ui() {
 }
 
 void DialogStarGift::of_init_ui_gifts(engine::Node* panel, const Gift& gift) {
+    constexpr float kFromLeft = 0;
+    constexpr float kCentred = 0.5f;
     float x = kCoinsX;
-    engine::Node* coin_amount = nullptr;
     if (gift.pub_coins > 0) {
         engine::Node* const coin =
             PUI::of_create_sprite_by_position(panel, x, kPictureY, "pic/icon_coin.png", kPictureZ);
-        coin_amount = add_amount(panel, x + kCoinAmountOffset, gift.pub_coins);
-        if (coin_amount) coin_amount->setAnchor({0, 0.5f});
-        stand_above(coin, coin_amount);
+        stand_above(coin, add_amount(panel, x + kCoinAmountOffset, kFromLeft, gift.pub_coins));
     }
     for (const BoosterInRow& booster : kBoosterRow) {
         if (gift.*booster.amount <= 0) continue;
         x += booster.step;
         engine::Node* const picture =
             PUI::of_create_sprite_by_position_frame(panel, x, kPictureY, booster.frame, kPictureZ);
-        engine::Node* const amount =
-            add_amount(panel, x + kBoosterAmountOffset, gift.*booster.amount);
-        stand_above(picture, amount);
-        end_before(std::exchange(coin_amount, nullptr), amount);
+        stand_above(picture,
+                    add_amount(panel, x + kBoosterAmountOffset, kCentred, gift.*booster.amount));
     }
     fit_to_row(panel, x);
 }

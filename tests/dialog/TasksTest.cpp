@@ -6,6 +6,7 @@
 #include "dialog/DialogThanks.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/BitmapLabel.h"
 #include "support/SavedGoods.h"
 
 namespace {
@@ -41,35 +42,98 @@ bool meet(const engine::Rect& a, const engine::Rect& b) {
     return both.size.width > 0 && both.size.height > 0;
 }
 
-/// Checks that the row of goods lies on the dialog's page with these amounts, from left to right,
-/// each amount tall enough to read and clear of every picture and every other amount.
+/// Where the row puts each good shown: its picture's x and its amount's x and anchor across, in the
+/// page's units. The coins come first and the boosters follow, each step taken only for a good
+/// that is shown.
+struct Place {
+    float picture;
+    float amount;
+    float across;
+};
+
+std::vector<Place> placesOf(const Goods& goods) {
+    constexpr std::size_t kFirstBooster = 2;
+    std::vector<Place> places;
+    float x = 500;
+    if (goods[0] > 0) places.push_back({x, x + 10, 0});
+    for (std::size_t index = kFirstBooster; index < goods.size(); ++index) {
+        if (goods[index] <= 0) continue;
+        x += index == kFirstBooster ? 120 : 100;
+        places.push_back({x, x + 20, 0.5f});
+    }
+    return places;
+}
+
+/// Checks that the row of goods lies on the dialog's page with these amounts, from left to right:
+/// each one a "×" just left of the amount in the common digits, tall enough to read and clear of
+/// every picture and every other amount.
 void expectRow(DialogStage& game, const Goods& goods) {
-    constexpr float kReadableHeight = 22;  // Pixels of a digit's cell on the screen.
-    std::vector<std::string> shown, expected;
-    std::vector<engine::Rect> amounts, pictures;
+    // Pixels on the screen: a 40-unit cell of the common digits at 0.6, on a page shown at 0.6.
+    constexpr float kReadableHeight = 14;
+    constexpr float kSignGap = 3;
+    std::vector<const engine::BitmapLabel*> numbers;
+    std::vector<const engine::Label*> signs;
+    std::vector<engine::Rect> pictures;
+    std::vector<float> picture_xs;
     for (engine::Node* item : game.find("panel_pub1")->children()) {
         if (item->contentSize().width == 0) continue;
         EXPECT_GT(item->toWorld({0, 0}).x, 45);
         EXPECT_LT(item->toWorld({item->contentSize().width, 0}).x, 435);
-        if (const auto* amount = dynamic_cast<engine::Label*>(item)) {
-            shown.push_back(amount->text());
-            amounts.push_back(boxOf(item));
-            EXPECT_GE(amounts.back().size.height, kReadableHeight) << amount->text();
+        if (const auto* number = dynamic_cast<engine::BitmapLabel*>(item)) {
+            numbers.push_back(number);
+        } else if (const auto* sign = dynamic_cast<engine::Label*>(item)) {
+            signs.push_back(sign);
         } else if (dynamic_cast<engine::Sprite*>(item)) {
             pictures.push_back(boxOf(item));
+            picture_xs.push_back(item->position().x);
         }
     }
+
+    // Each amount is the number in the common digits and the sign that goes with it.
+    const std::vector<Place> places = placesOf(goods);
+    ASSERT_EQ(numbers.size(), places.size());
+    ASSERT_EQ(signs.size(), places.size());
+    struct Amount {
+        std::string text;
+        engine::Rect sign, number;
+    };
+    std::vector<Amount> amounts;
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const engine::BitmapLabel& number = *numbers[index];
+        amounts.push_back(
+            {signs[index]->text() + number.text(), boxOf(signs[index]), boxOf(&number)});
+        EXPECT_EQ(number.position(), engine::Vec2(places[index].amount, 274));
+        EXPECT_EQ(number.anchor(), engine::Vec2(places[index].across, 0.5f));
+        EXPECT_FLOAT_EQ(number.scaleX(), 0.6f);
+        EXPECT_EQ(number.zOrder(), 6);
+        EXPECT_GE(amounts.back().number.size.height, kReadableHeight) << number.text();
+    }
+
+    std::vector<std::string> shown, expected;
+    std::vector<float> expected_xs;
+    for (const Amount& amount : amounts) shown.push_back(amount.text);
     for (const long amount : goods) {
         if (amount > 0) expected.push_back("\u00d7" + std::to_string(amount));
     }
+    for (const Place& place : places) expected_xs.push_back(place.picture);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(pictures.size(), expected.size());
+    EXPECT_EQ(picture_xs, expected_xs);
+
     for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const Amount& amount = amounts[i];
+        EXPECT_NEAR(amount.sign.maxX(), amount.number.minX(), kSignGap) << amount.text;
+        EXPECT_NEAR(amount.sign.center().y, amount.number.center().y, kSignGap) << amount.text;
         for (const engine::Rect& picture : pictures) {
-            EXPECT_FALSE(meet(amounts[i], picture)) << shown[i] << " over a picture";
+            EXPECT_FALSE(meet(amount.number, picture)) << amount.text << " over a picture";
+            EXPECT_FALSE(meet(amount.sign, picture)) << amount.text << "'s sign over a picture";
         }
         for (std::size_t j = i + 1; j < amounts.size(); ++j) {
-            EXPECT_FALSE(meet(amounts[i], amounts[j])) << shown[i] << " and " << shown[j];
+            const Amount& next = amounts[j];
+            for (const engine::Rect& one : {amount.sign, amount.number}) {
+                for (const engine::Rect& other : {next.sign, next.number}) {
+                    EXPECT_FALSE(meet(one, other)) << amount.text << " and " << next.text;
+                }
+            }
         }
     }
 }
