@@ -190,7 +190,9 @@ TEST_F(DamagedSaves, AnUnreadableSaveIsKeptAside) {
         const std::string path = folder.path() + name;
         chmod(path.c_str(), 0);
 
-        runUnprivileged([&] { EXPECT_NO_THROW(visit(folder, 2)); }, {folder.path()});
+        const bool ran = runUnprivileged([&] { EXPECT_NO_THROW(visit(folder, 2)); },
+                                         {folder.path()}, engine::files::assetsDir());
+        if (!ran) return;
         chmod((path + ".unreadable").c_str(), 0600);
         EXPECT_EQ(engine::files::read(path + ".unreadable"), bytes);
         EXPECT_TRUE(engine::files::read(path));

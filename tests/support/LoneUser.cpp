@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "support/OpenToAll.h"
+
 namespace {
 
 /// Far above the users and groups that systems hand out.
@@ -27,7 +29,8 @@ bool LoneUser::isPossible() {
 
 LoneUser::LoneUser() : id_(kFirstLoneUser + static_cast<uid_t>(getpid())) {}
 
-void LoneUser::become(bool mayStart) const {
+void LoneUser::become(bool mayStart, const std::string& reach) const {
+    require(reach.empty() || openToAll(reach), "cannot open the way to what it reads");
     require(setgroups(0, nullptr) == 0, "cannot leave the groups");
     require(setgid(id_) == 0, "cannot take on a group of its own");
     require(setuid(id_) == 0, "cannot take on a user of its own");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include <sys/types.h>
 
@@ -20,8 +21,9 @@ public:
 
     /// Makes the calling process, a copy that a test started, this user's. Without `mayStart`,
     /// every start of a process fails in it from then on, with the reason that the user has as
-    /// many as it may. Throws when it cannot.
-    void become(bool mayStart) const;
+    /// many as it may. `reach` is a folder that it must read, such as the build's: a closed folder
+    /// above it is opened to the user first. Throws when it cannot.
+    void become(bool mayStart, const std::string& reach = "") const;
 
 private:
     uid_t id_;

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/OpenToAll.h"
+
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -29,7 +31,11 @@ bool handOver(const std::string& path) {
 }
 
 [[noreturn]] void runAsNobody(const std::function<void()>& check,
-                              const std::vector<std::string>& paths) {
+                              const std::vector<std::string>& paths, const std::string& reach) {
+    if (!reach.empty() && !openToAll(reach)) {
+        std::perror("cannot open the way to what the check reads");
+        _exit(kStillRoot);
+    }
     bool handed = true;
     for (const std::string& path : paths) handed = handOver(path) && handed;
     if (!handed || setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0 ||
@@ -44,25 +50,34 @@ bool handOver(const std::string& path) {
 
 }  // namespace
 
-void runUnprivileged(const std::function<void()>& check, const std::vector<std::string>& handOver) {
+bool runUnprivileged(const std::function<void()>& check, const std::vector<std::string>& handOver,
+                     const std::string& reach) {
     if (geteuid() != 0) {
         check();
-        return;
+        return true;
+    }
+    if (!reach.empty() && !canOpenToAll(reach)) {
+        [&reach] { GTEST_SKIP() << "cannot open " << reach << " to the user who is to read it"; }();
+        return false;
     }
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
     // A failed fork gives -1, which must never be waited for or signalled.
-    ASSERT_GE(child, 0) << "cannot start a process";
-    if (child == 0) runAsNobody(check, handOver);
+    if (child < 0) {
+        ADD_FAILURE() << "cannot start a process";
+        return false;
+    }
+    if (child == 0) runAsNobody(check, handOver, reach);
 
     int status = 0;
     pid_t ended = -1;
     do {
         ended = waitpid(child, &status, 0);
     } while (ended < 0 && errno == EINTR);
-    ASSERT_EQ(ended, child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged check ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(ended, child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the unprivileged check ended by signal " << WTERMSIG(status);
     EXPECT_NE(WEXITSTATUS(status), kStillRoot) << "the check could not leave root";
     EXPECT_EQ(WEXITSTATUS(status), kPassed) << "the unprivileged check failed, as printed above";
+    return true;
 }

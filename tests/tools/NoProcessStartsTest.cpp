@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "harness/ChildProcess.h"
 #include "support/LoneUser.h"
 #include "support/MailServer.h"
+#include "support/OpenToAll.h"
 #include "support/TempDataDir.h"
 
 using testing::HasSubstr;
@@ -27,11 +29,14 @@ namespace {
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr const char* kNoProcess = "Resource temporarily unavailable";
 constexpr int kFailedAsItShould = 3;
+/// Where the tools and their package are, which the confined user must reach.
+const std::string kBuild = std::filesystem::path(PELMORANK_BREAKAGE).parent_path();
 
 class NoProcessStarts : public testing::Test {
 protected:
     void SetUp() override {
         if (!LoneUser::isPossible()) GTEST_SKIP() << "taking on a user of its own needs root";
+        if (!canOpenToAll(kBuild)) GTEST_SKIP() << "cannot open " << kBuild << " to another user";
         // It says that it has become the user, and then waits to be ended.
         int ends[2];
         ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
@@ -57,7 +62,7 @@ protected:
     std::optional<int> runConfined(Body body) {
         ChildProcess confined(
             [&] {
-                user.become(false);
+                user.become(false, kBuild);
                 // The leak checker of a sanitised build stops the threads from one of its own,
                 // which cannot start here either.
                 const char* const leaks = std::getenv("LSAN_OPTIONS");
