@@ -77,6 +77,10 @@ void record(const std::string& path, Doubt doubt) {
     doubts.try_emplace(keyOf(path), std::move(doubt));
 }
 
+void recordUnreadable(const std::string& path, int reason) {
+    record(path, {kUnreadable, std::string("cannot be read (") + std::strerror(reason) + ")"});
+}
+
 /// Takes the record of a file, or of a folder in its place, which is as unreadable.
 std::optional<Doubt> takeDoubt(const std::string& path) {
     {
@@ -239,10 +243,7 @@ std::optional<std::string> read(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         // Whatever else keeps a file from being read, it is there.
-        if (errno != ENOENT && errno != ENOTDIR) {
-            record(path,
-                   {kUnreadable, std::string("cannot be read (") + std::strerror(errno) + ")"});
-        }
+        if (errno != ENOENT && errno != ENOTDIR) recordUnreadable(path, errno);
         return std::nullopt;
     }
 
@@ -255,7 +256,7 @@ std::optional<std::string> read(const std::string& path) {
     const int failure = std::ferror(file) == 0 ? 0 : errno != 0 ? errno : EIO;
     std::fclose(file);
     if (failure != 0) {
-        record(path, {kUnreadable, std::string("cannot be read (") + std::strerror(failure) + ")"});
+        recordUnreadable(path, failure);
         return std::nullopt;
     }
     return bytes;
