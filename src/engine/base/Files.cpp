@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -157,13 +159,97 @@ bool keepAs(const std::string& path, const std::string& copy, bool folder) {
     return false;
 }
 
-/// Keeps what is at `path` under the first free name of "path.kind", "path.kind.2" and so on.
-/// True when it is kept or has gone; `error` says why otherwise.
+/// Calls `visit` with each entry of a folder; nothing when it cannot be listed.
+void forEachIn(const fs::path& folder,
+               const std::function<void(const fs::directory_entry&)>& visit) {
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        visit(*entry);
+    }
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Whether `name` is that of a copy kept of the file `file`: "file.kind" or "file.kind.N".
+bool isCopyOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || name.size() <= file.size() || name[file.size()] != '.') {
+        return false;
+    }
+    name.remove_prefix(file.size() + 1);
+    for (const std::string_view kind : {kUnreadable, kDamaged}) {
+        if (!name.starts_with(kind)) continue;
+        const std::string_view number = name.substr(kind.size());
+        if (number.empty() || (number.starts_with('.') && isNumber(number.substr(1)))) return true;
+    }
+    return false;
+}
+
+/// Reads until `size` bytes are in or the file ends; how many came in, or -1.
+ssize_t readFully(int descriptor, char* into, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(descriptor, into + done, size - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return -1;
+        if (count == 0) break;
+        done += static_cast<size_t>(count);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+/// Whether two files hold the same bytes. False when either cannot be read.
+bool sameBytes(const std::string& one, const std::string& other) {
+    const int first = open(one.c_str(), O_RDONLY | O_CLOEXEC);
+    const int second = open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat firstStatus {};
+    struct stat secondStatus {};
+    bool same = first >= 0 && second >= 0 && fstat(first, &firstStatus) == 0 &&
+                fstat(second, &secondStatus) == 0 && S_ISREG(firstStatus.st_mode) &&
+                S_ISREG(secondStatus.st_mode) && firstStatus.st_size == secondStatus.st_size;
+    char firstBlock[8192];
+    char secondBlock[sizeof firstBlock];
+    while (same) {
+        const ssize_t count = readFully(first, firstBlock, sizeof firstBlock);
+        same = count >= 0 && readFully(second, secondBlock, sizeof secondBlock) == count &&
+               std::memcmp(firstBlock, secondBlock, static_cast<size_t>(count)) == 0;
+        if (count == 0) break;
+    }
+    if (first >= 0) close(first);
+    if (second >= 0) close(second);
+    return same;
+}
+
+/// A copy kept earlier of the file at `path` that holds the bytes it holds now, if there is one.
+std::optional<std::string> sameCopy(const std::string& path) {
+    const fs::path file(path);
+    std::optional<std::string> found;
+    forEachIn(file.parent_path(), [&](const fs::directory_entry& entry) {
+        if (!found && isCopyOf(entry.path().filename().native(), file.filename().native()) &&
+            sameBytes(path, entry.path())) {
+            found = entry.path();
+        }
+    });
+    return found;
+}
+
+/// Keeps what is at `path` under the first free name of "path.kind", "path.kind.2" and so on,
+/// unless a copy of a file already holds its bytes. True when it is kept or has gone; `error`
+/// says why otherwise.
 bool keepAside(const std::string& path, const Doubt& doubt, std::string& error) {
     std::error_code failure;
     const fs::file_status status = fs::symlink_status(path, failure);
     if (!fs::exists(status)) return true;
     const bool folder = fs::is_directory(status);
+    // A save cut short the same way again is kept once: copies never crowd out the saves.
+    if (const std::optional<std::string> copy = folder ? std::nullopt : sameCopy(path)) {
+        log("%s %s; the same bytes are already kept as %s", path.c_str(), doubt.reason.c_str(),
+            copy->c_str());
+        return true;
+    }
 
     for (int number = 1; number <= kMostCopies; ++number) {
         std::string copy = path + "." + doubt.kind;
