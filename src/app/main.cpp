@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "engine/base/Files.h"
 #include "engine/platform/DesktopHost.h"
 
@@ -20,10 +21,10 @@ int play(const CommandLine& line) {
 
     // Two games on one folder would each save over what the other won. And without a folder
     // nothing could be saved, which the player would find out only when it is lost.
-    std::string error;
-    const auto lock = engine::files::FolderLock::take(engine::files::dataDir(), error);
+    std::string trouble;
+    const auto lock = DataFolder::lock(trouble);
     if (!lock) {
-        std::fprintf(stderr, "pelmorank: %s\n", error.c_str());
+        std::fprintf(stderr, "pelmorank: %s\n", trouble.c_str());
         return EXIT_FAILURE;
     }
 
