@@ -48,17 +48,23 @@ TEST(Files, AWriteThatFailsIsReportedAndLogged) {
 
 TEST(Files, AFolderThatCannotBeMadeIsNamedWithTheRealReason) {
     const TempDataDir folder;
-    // A link to nowhere stands where the folder should be made, which not even root can do.
+    // A link to nowhere stands where the folder should be made, which not even root can do; the
+    // system says only that a file exists.
     fs::create_symlink(folder.path() + "nowhere", folder.path() + "link");
+    const std::string why = "is a link to " + folder.path() + "nowhere, which is not there";
     const LogCapture log;
 
     EXPECT_FALSE(files::replace(folder.path() + "link/below/save", "text"));
-    EXPECT_TRUE(log.contains("cannot make the folder " + folder.path() + "link/below"));
-    EXPECT_TRUE(log.contains("File exists")) << log.text();
+    EXPECT_TRUE(log.contains("cannot make the folder " + folder.path() + "link/below (" +
+                             folder.path() + "link " + why + ")"))
+        << log.text();
 
     std::string error;
     EXPECT_FALSE(files::FolderLock::take(folder.path() + "link/data", error));
-    EXPECT_EQ(error, "cannot make the data folder " + folder.path() + "link/data: File exists");
+    EXPECT_EQ(error, "cannot make the data folder " + folder.path() +
+                         "link/data: " + folder.path() + "link " + why);
+    EXPECT_FALSE(files::FolderLock::take(folder.path() + "link/", error));
+    EXPECT_EQ(error, "cannot make the data folder " + folder.path() + "link: it " + why);
 }
 
 TEST(Files, AFolderWithoutPermissionIsNamedWithThatReason) {
@@ -217,37 +223,46 @@ TEST(Files, AFolderHasOneRunningGameAtATimeAndAKilledOneLeavesNoLock) {
     LockHolder holder(folder.path());
     ASSERT_TRUE(holder.holds());
 
-    std::string error;
-    EXPECT_FALSE(files::FolderLock::take(folder.path(), error));
-    EXPECT_EQ(error, "the data folder " + folder.path().substr(0, folder.path().size() - 1) +
-                         " is in use by another running copy of the game");
+    files::Refusal refusal;
+    EXPECT_FALSE(files::FolderLock::take(folder.path(), {}, refusal));
+    const std::string shown = folder.path().substr(0, folder.path().size() - 1);
+    EXPECT_TRUE(refusal.inUse);
+    EXPECT_EQ(refusal.folder, shown);
+    EXPECT_EQ(refusal.reason, "another process holds the data folder " + shown);
 
     holder.kill();
+    std::string error;
     EXPECT_TRUE(files::FolderLock::take(folder.path(), error)) << error;
 }
 
-TEST(Files, TakingAFolderRemovesOnlyTheTemporariesOfCutSaves) {
+TEST(Files, TakingAFolderRemovesOnlyTheTemporariesOfItsCutSaves) {
     const TempDir folder;
     LockHolder holder(folder.path());
     ASSERT_TRUE(holder.holds());
 
-    const std::set<std::string> kept = {"save",      "save.tmp",       "save.12a.tmp",
-                                        ".123.tmp",  "save.123.tmp.1", "save.damaged",
-                                        "save..tmp", "folder.5.tmp"};
+    const std::set<std::string> kept = {
+        "save",         "save.tmp",  "save.12a.tmp", ".123.tmp",       "save.123.tmp.1",
+        "save.damaged", "save..tmp", "folder.5.tmp", "notes.2026.tmp", "save.link.8.tmp"};
     for (const std::string& name : kept) files::replace(folder.path() + name, "x");
     fs::remove(folder.path() + "folder.5.tmp");
     fs::create_directory(folder.path() + "folder.5.tmp");
+    fs::remove(folder.path() + "save.link.8.tmp");
+    fs::create_symlink(folder.path() + "save", folder.path() + "save.link.8.tmp");
     files::replace(folder.path() + "save.4242.tmp", "cut");
     files::replace(folder.path() + "user_data_kv.txt.7.tmp", "cut");
+    const files::FolderUse use{.isSave = [](std::string_view name) {
+        return name == "save" || name == "user_data_kv.txt" || name == "folder" ||
+               name == "save.link";
+    }};
 
     // Not while another game holds the folder: they may be its own.
-    std::string error;
-    EXPECT_FALSE(files::FolderLock::take(folder.path(), error));
+    files::Refusal refusal;
+    EXPECT_FALSE(files::FolderLock::take(folder.path(), use, refusal));
     EXPECT_TRUE(fs::exists(folder.path() + "save.4242.tmp"));
 
     holder.kill();
-    const auto lock = files::FolderLock::take(folder.path(), error);
-    ASSERT_TRUE(lock) << error;
+    const auto lock = files::FolderLock::take(folder.path(), use, refusal);
+    ASSERT_TRUE(lock) << refusal.reason;
     std::set<std::string> expected = kept;
     expected.insert(".lock");
     EXPECT_EQ(namesIn(folder.path()), expected);

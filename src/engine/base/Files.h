@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,13 +35,40 @@ void distrust(const std::string& path, std::string_view reason);
 /// written. Logs why when it fails.
 bool replace(const std::string& path, std::string_view bytes);
 
-/// Keeps other copies of the game out of a data folder for as long as it lives. The lock belongs
-/// to the system, which drops it when the process ends, however it ends.
+/// What a program tells the lock of its data folder.
+struct FolderUse {
+    /// Whether a file of the folder, by its bare name, is one that the program saves. A save cut
+    /// short by a kill leaves a temporary file beside it, which the next lock removes; every other
+    /// file is left alone. Without it nothing is removed.
+    std::function<bool(std::string_view name)> isSave;
+    /// Called once, with the folder as a person would name it, should the folder be deleted under
+    /// this process and another process lock the folder made anew: from then on nothing more is
+    /// written in it. Without it the log says so.
+    std::function<void(const std::string& folder)> onLost;
+};
+
+/// Why a folder was not locked.
+struct Refusal {
+    /// Another process holds the folder.
+    bool inUse = false;
+    /// The folder as a person would name it.
+    std::string folder;
+    /// What is wrong, in a sentence that names the folder.
+    std::string reason;
+};
+
+/// Keeps other processes out of a data folder for as long as it lives. The lock belongs to the
+/// system, which drops it when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Makes the folder if need be and locks it; then removes the temporary files that saves cut
-    /// short by a kill left there. When the folder cannot be made or written in, or another
-    /// process holds it, gives nothing, and `error` says why in a sentence that names the folder.
+    /// Makes the folder if need be and locks it; then removes the temporary files of saves cut
+    /// short there. From then on every file replaced in the folder first checks that the lock is
+    /// still the folder's: should the folder be deleted and made anew, its new lock is taken,
+    /// unless another process holds it. When the folder cannot be made or written in, or another
+    /// process holds it, gives nothing, and `refusal` says why.
+    static std::optional<FolderLock> take(const std::string& folder, FolderUse use,
+                                          Refusal& refusal);
+    /// The same for a folder that holds no saves, `error` saying why it was not locked.
     static std::optional<FolderLock> take(const std::string& folder, std::string& error);
 
     FolderLock(FolderLock&& other) noexcept;
@@ -48,9 +76,10 @@ public:
     ~FolderLock();
 
 private:
-    explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+    explicit FolderLock(std::string key) : key_(std::move(key)) {}
 
-    int descriptor_;
+    /// Its folder among those that this process holds; empty once moved from.
+    std::string key_;
 };
 
 }  // namespace engine::files

@@ -1,0 +1,109 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/DataFolder.h"
+#include "engine/base/Files.h"
+#include "harness/GreedyPlayer.h"
+#include "harness/Journey.h"
+#include "harness/Playthrough.h"
+#include "harness/Profile.h"
+#include "model/progress/CandyManager.h"
+#include "services/PF.h"
+#include "support/LockHolder.h"
+#include "support/LogCapture.h"
+#include "support/TempDataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+/// Taps each button, and what it opens for taking a gift, if that shows.
+void tapWithOffer(Journey& game, std::string_view button, std::string_view offer) {
+    game.click(button);
+    if (game.shows(offer)) game.click(offer);
+    game.run(15);
+    game.closeOffers();
+}
+
+}  // namespace
+
+TEST(GameDataFolder, EveryFileThatTheGameWritesIsOneOfItsSaves) {
+    const TempDir folder;
+    SessionOptions options{.dataDir = folder.path(),
+                           .framesPerSecond = Playthrough::kFramesPerSecond};
+    {
+        const Journey game(options);
+        // Behind the first door, so that its cloud has been seen go.
+        profile::reach(26);
+    }
+    // Later the same day, when the lottery's free spin has come.
+    options.startTime += 3 * 3600;
+    Journey game(options);
+    game.enterMap();
+    // The day's sign-in.
+    game.click("button_get_it");
+    game.closeOffers();
+    game.click(game.shows("button_music1") ? "button_music1" : "button_music2");
+    game.click(game.shows("button_sound1") ? "button_sound1" : "button_sound2");
+    tapWithOffer(game, "button_tiger", "button_spin");
+    tapWithOffer(game, "button_star_gift", "button_get_it");
+    game.tapLevel(1);
+    game.acceptLevel();
+    GreedyPlayer player;
+    EXPECT_EQ(Playthrough(game, player).playOpened().result, GameResult::won);
+    g->of_facebook_save_data();
+
+    const std::set<std::string> names = namesIn(folder.path());
+    EXPECT_GE(names.size(), 13u) << testing::PrintToString(names);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(DataFolder::isSave(name)) << name << " is missing from the game's saves";
+    }
+    EXPECT_FALSE(DataFolder::isSave("notes.txt"));
+}
+
+TEST(GameDataFolder, OnlyTheGamesOwnCutSavesAreRemoved) {
+    const TempDataDir folder;
+    const std::set<std::string> kept = {"notes.2026.tmp", "my_candy_magic_save.100.2.tmp",
+                                        "candy_magic_save.100"};
+    const std::set<std::string> cut = {"candy_magic_save.100.77.tmp", "today_task_20260615.5.tmp",
+                                       "user_data_kv.txt.1234.tmp"};
+    for (const std::set<std::string>& names : {kept, cut}) {
+        for (const std::string& name : names) folder.write(name, "x");
+    }
+
+    std::string trouble;
+    const auto lock = DataFolder::lock(trouble);
+    ASSERT_TRUE(lock) << trouble;
+    std::set<std::string> expected = kept;
+    expected.insert(".lock");
+    EXPECT_EQ(namesIn(folder.path()), expected);
+}
+
+TEST(GameDataFolder, AGameWhoseFolderAnotherMadeAnewSaysSoOnceAndSavesNothingMore) {
+    const TempDataDir folder;
+    std::string trouble;
+    const auto lock = DataFolder::lock(trouble);
+    ASSERT_TRUE(lock) << trouble;
+    PF::save_string("ib_music", "true");
+    // The player deleted the folder to start again, and started the game again.
+    fs::remove_all(folder.path());
+    LockHolder other(folder.path());
+    ASSERT_TRUE(other.holds());
+
+    const LogCapture log;
+    PF::save_string("ib_music", "false");
+    PF::save_string("ib_sound", "false");
+    EXPECT_EQ(log.text(), "the data folder " + folder.path().substr(0, folder.path().size() - 1) +
+                              " was deleted, and another running copy of the game has made it "
+                              "anew: this one saves nothing more\n");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{".lock"});
+}
