@@ -262,6 +262,32 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
+namespace {
+
+constexpr const char* kIncomplete = "incomplete";
+
+}  // namespace
+
+std::optional<std::string> read(const std::string& path, std::uintmax_t most) {
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    // What is not there, or is no file, is for `read` to tell of.
+    if (unknown || size <= most) {
+        std::optional<std::string> bytes = read(path);
+        // It may have grown since.
+        if (!bytes || bytes->size() <= most) return bytes;
+    } else {
+        readRecord::note(path);
+    }
+    record(path, {kDamaged, "is larger than " + std::to_string(most) +
+                                " bytes, more than its owner ever writes"});
+    return std::nullopt;
+}
+
+void distrustAsIncomplete(const std::string& path, std::string_view reason) {
+    record(path, {kIncomplete, std::string(reason)});
+}
+
 void distrust(const std::string& path, std::string_view reason) {
     record(path, {kDamaged, std::string(reason)});
 }
