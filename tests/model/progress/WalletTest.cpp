@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -58,6 +60,29 @@ TEST_F(Wallet, AMissingOrShortFileIsANewPlayer) {
     saves.write(kFile, "[hammer]123[hammer]");
     EXPECT_EQ(reloaded().pub_life, 5);
     EXPECT_EQ(saves.read(kFile), kNewPlayer);
+}
+
+TEST_F(Wallet, AFileThatDoesNotParseIsANewPlayer) {
+    wallet.pub_money1 = 40;
+    wallet.pub_life = 2;
+    wallet.of_get_magic("hammer").pub_count = 7;
+    wallet.of_save();
+    const std::string played = saves.read(kFile);
+    std::string misspelt = played;
+    misspelt.replace(misspelt.find("[pub_life]2"), 11, "[pub_life]two");
+
+    for (const std::string& damaged : {played.substr(0, played.find("[pub_life]") + 5), misspelt,
+                                       played + "\r\nx", std::string(100, '\0')}) {
+        SCOPED_TRACE(damaged);
+        saves.write(kFile, damaged);
+        const CandyMagic read = reloaded();
+        EXPECT_EQ(std::tuple(read.pub_money1, read.pub_money2, read.pub_life),
+                  std::tuple(0, 100, 5));
+        EXPECT_EQ(read.pub_magics.at("hammer").pub_count, 1);
+        EXPECT_EQ(saves.read(kFile), kNewPlayer);
+        EXPECT_EQ(saves.read(std::string(kFile) + ".damaged"), damaged);
+        std::filesystem::remove(saves.path() + kFile + ".damaged");
+    }
 }
 
 TEST_F(Wallet, WhatALongerFileLacksIsZero) {
