@@ -101,7 +101,7 @@ void CandyMagic::of_load() {
     }
     for (const auto& [name, member] : kCountRecords) this->*member = saved::owned(text, name);
     for (const auto& [name, member] : kSecondRecords) this->*member = saved::second(text, name);
-    pub_can_goon_times = saved::real_owned(text, kContinueRecord);
+    pub_can_goon_times = saved::real_count(text, kContinueRecord);
     for (const Booster& booster : kBoosters) of_get_magic(booster.name).of_load(text);
 }
 

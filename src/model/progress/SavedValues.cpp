@@ -82,10 +82,6 @@ int owned(std::string_view text, std::string_view name) {
     return never_negative(name, count(text, name));
 }
 
-int real_owned(std::string_view text, std::string_view name) {
-    return never_negative(name, real_count(text, name));
-}
-
 std::int64_t second(std::string_view text, std::string_view name) {
     // Not `PF::keylong`: a long has 32 bits on some phones.
     const std::int64_t value = std::strtoll(PF::key(text, name).c_str(), nullptr, 10);

@@ -24,7 +24,6 @@ int real_count(std::string_view text, std::string_view name);
 /// What the player has of something, which play never takes below 0: a negative one is logged
 /// and reads as 0.
 int owned(std::string_view text, std::string_view name);
-int real_owned(std::string_view text, std::string_view name);
 
 /// A moment in wall-clock seconds.
 std::int64_t second(std::string_view text, std::string_view name);

@@ -126,7 +126,7 @@ TEST_F(Wallet, ExtremeNumbersLeaveRoomToCount) {
         const bool positive = sign.empty();
 
         EXPECT_EQ(read.pub_money1, positive ? 1'000'000'000 : 0);
-        EXPECT_EQ(read.pub_can_goon_times, positive ? 1'000'000'000 : 0);
+        EXPECT_EQ(read.pub_can_goon_times, positive ? 1'000'000'000 : -1'000'000'000);
         EXPECT_EQ(read.is_tiger_enabeld(), !positive);
         EXPECT_EQ(read.of_get_tiger_second_string(), positive ? "596523:14:07" : "0:00");
         EXPECT_EQ(read.of_use_magic("hammer"), positive);
@@ -151,8 +151,9 @@ TEST_F(Wallet, ACountThatPlayNeverMakesReadsAsZeroAndIsLogged) {
     EXPECT_TRUE(log.contains("a saved pub_life of -2 reads as 0"));
 }
 
-TEST_F(Wallet, AGrantedContinueLosesItsFraction) {
-    for (const auto& [text, times] : {std::pair{"1.9", 1}, {"-1.9", 0}, {"nan", 0}}) {
+TEST_F(Wallet, AGrantedContinueIsTruncatedTowardZero) {
+    for (const auto& [text, times] :
+         {std::pair{"1.9", 1}, {"2", 2}, {"-0.5", 0}, {"-1.9", -1}, {"1e+03", 1000}, {"nan", 0}}) {
         saves.write(kFile, PF::create_key("pub_can_goon_times", text));
         EXPECT_EQ(reloaded().pub_can_goon_times, times) << text;
     }
