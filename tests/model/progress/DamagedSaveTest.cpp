@@ -104,6 +104,9 @@ const Damage kDamages[] = {
     {"nothing", [](const std::string&) { return std::string(); }, "is empty"},
     {"a broken record", brokenRecord},
     {"its first half cut inside a record", cutInARecord},
+    // Line ends that would read as nothing, were it read.
+    {"more bytes than any save",
+     [](const std::string& bytes) { return bytes + std::string(2 << 20, '\n'); }, "is larger than"},
 };
 
 class DamagedSave : public testing::Test {
@@ -141,28 +144,10 @@ TEST_F(DamagedSave, IsKeptBesideItselfBeforeTheNextSave) {
                         testing::ElementsAre(std::string(owner.file) + ".damaged"));
             EXPECT_EQ(folder.read(std::string(owner.file) + ".damaged"), damaged);
             EXPECT_NE(folder.read(owner.file), damaged);
-            EXPECT_TRUE(
-                log.contains(folder.path() + owner.file + " " + damage.says + "; it is kept"))
-                << log.text();
+            const std::string path = folder.path() + owner.file;
+            EXPECT_TRUE(log.contains(path + " " + damage.says)) << log.text();
+            EXPECT_TRUE(log.contains("; it is kept as " + path + ".damaged\n"));
         }
-    }
-}
-
-TEST_F(DamagedSave, ASaveLargerThanAnyTheGameWritesIsKeptAsideUnread) {
-    for (const Owner& owner : kOwners) {
-        SCOPED_TRACE(owner.file);
-        const TempDataDir folder;
-        owner.save();
-        // Line ends that would read as nothing, were it read.
-        const std::string larger = folder.read(owner.file) + std::string(2 << 20, '\n');
-        folder.write(owner.file, larger);
-        const LogCapture log;
-
-        owner.restartAndSave();
-        EXPECT_THAT(namesBeside(folder, owner.file),
-                    testing::ElementsAre(std::string(owner.file) + ".damaged"));
-        EXPECT_EQ(folder.read(std::string(owner.file) + ".damaged"), larger);
-        EXPECT_TRUE(log.contains(folder.path() + owner.file + " is larger than ")) << log.text();
     }
 }
 
