@@ -31,7 +31,8 @@ constexpr float kLightSeconds = 15;
 constexpr float kLightDegrees = 1800;
 
 int paid_spins() {
-    const std::string count = saved::read(kPaidSpinsFile, saved::is_number);
+    const std::string count =
+        saved::read(kPaidSpinsFile, {.judge = saved::whole_if(saved::is_number)});
     return std::clamp(PF::to_int(count), 0, kMostPaidSpins);
 }
 

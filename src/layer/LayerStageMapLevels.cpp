@@ -300,7 +300,7 @@ void LayerStageMap::clear_way(int group, Node* door) {
     Node* const cloud = PUI::of_find_by_name(scrollview_map, "node_cloud" + PF::tostring(group));
 
     const auto is_played = [](std::string_view text) { return text == "true"; };
-    if (!cloud || saved::read(played_file, is_played) == "true") {
+    if (!cloud || saved::read(played_file, {.judge = saved::whole_if(is_played)}) == "true") {
         door->setVisible(!passed);
         if (cloud) cloud->setVisible(false);
         return;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -12,9 +13,12 @@
 #include "harness/Journey.h"
 #include "harness/Playthrough.h"
 #include "harness/Profile.h"
+#include "model/progress/CandyManager.h"
+#include "services/AssetText.h"
 #include "services/PF.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/TempDataDir.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -83,6 +87,51 @@ std::string visit(const TempDir& folder, int number) {
     return log.text();
 }
 
+/// The values that the owner of a save reads from it, once the game has loaded it. The game then
+/// saves.
+using LoadAndSave = std::string (*)();
+
+std::string walletRead() {
+    CandyMagic wallet;
+    wallet.of_load();
+    std::ostringstream values;
+    values << wallet.pub_money1 << ' ' << wallet.pub_money2 << ' ' << wallet.pub_life << ' '
+           << wallet.last_life_second << ' ' << wallet.last_tiger_second << ' '
+           << wallet.last_discount_second << ' ' << wallet.life_free_second << ' '
+           << wallet.pub_can_goon_times;
+    for (const auto& [name, booster] : wallet.pub_magics) {
+        values << ' ' << name << ' ' << booster.pub_count << ' ' << booster.pub_count_total_checked;
+    }
+    wallet.of_save();
+    return values.str();
+}
+
+std::string progressRead() {
+    g->is_model = "001";
+    CandyStage stage;
+    stage.of_init(asset_text::read("screen/stages_001"));
+    stage.of_load_stage();
+    std::ostringstream values;
+    for (const CandyStagePoint& level : stage.pub_points) {
+        values << level.ib_opened << level.pub_stars << ',' << level.pub_score_max << ','
+               << level.pub_reserved << level.ib_reserved << ' ';
+    }
+    stage.of_save_stage();
+    return values.str();
+}
+
+/// The saves that a player stands to lose most of.
+const std::pair<const char*, LoadAndSave> kCutSaves[] = {{"candy_magic_save.100", walletRead},
+                                                         {"tolva_candy_save2_001", progressRead}};
+
+/// The names of the copies kept of a save, and their bytes.
+Saves copiesOf(const TempDir& folder, const std::string& name) {
+    Saves copies = savesIn(folder);
+    std::erase_if(copies,
+                  [&name](const auto& save) { return !save.first.starts_with(name + "."); });
+    return copies;
+}
+
 /// Has the saves of a player who has played enough to own one of every kind.
 class DamagedSaves : public testing::Test {
 protected:
@@ -104,7 +153,8 @@ protected:
                                            Key("today_task_20260615"), Key("tolva_candy_save2_001"),
                                            Key("user_data_kv.txt")}));
         for (const auto& [name, bytes] : whole) {
-            EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable"))
+            EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable") ||
+                         name.ends_with(".incomplete"))
                 << "the game took its own save for damage: " << name;
         }
     }
@@ -135,6 +185,45 @@ protected:
 
     Saves whole;
 };
+
+TEST_F(DamagedSaves, APlayedWalletOrProgressCutAtAnyByteLosesNothingSilently) {
+    for (const auto& [name, loadAndSave] : kCutSaves) {
+        const std::string& bytes = whole.at(name);
+        std::string played;
+        {
+            const TempDataDir folder;
+            folder.write(name, bytes);
+            played = loadAndSave();
+        }
+        int lost = 0;
+        for (size_t cut = 0; cut < bytes.size(); ++cut) {
+            SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(cut));
+            const TempDataDir folder;
+            folder.write(name, bytes.substr(0, cut));
+            if (loadAndSave() == played) continue;
+            ++lost;
+            EXPECT_THAT(copiesOf(folder, name),
+                        testing::Contains(testing::Pair(testing::_, bytes.substr(0, cut))));
+        }
+        // Nearly every cut falls inside a record or a line, and some at their ends.
+        EXPECT_GT(lost, 0);
+    }
+}
+
+TEST_F(DamagedSaves, TheSameCutTwiceLeavesOneCopy) {
+    for (const auto& [name, loadAndSave] : kCutSaves) {
+        const std::string& bytes = whole.at(name);
+        for (size_t cut = 0; cut < bytes.size(); ++cut) {
+            SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(cut));
+            const TempDataDir folder;
+            for (int time = 0; time < 2; ++time) {
+                folder.write(name, bytes.substr(0, cut));
+                loadAndSave();
+            }
+            EXPECT_LE(copiesOf(folder, name).size(), 1u);
+        }
+    }
+}
 
 TEST_F(DamagedSaves, TheGamePlaysWithAnyFileCutShort) {
     playWithEach([](const std::string& bytes) { return bytes.substr(0, bytes.size() / 3); });

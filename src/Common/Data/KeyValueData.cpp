@@ -14,6 +14,9 @@ namespace {
 using tinyxml2::XMLElement;
 using tinyxml2::XMLPrinter;
 
+/// Far more than the players' flags and counters take: a larger file is not read.
+constexpr std::uintmax_t kMostBytes = 16 << 20;
+
 /// Calls `visit(section name, map)` for the store's maps, in the order the file has them.
 void ForEachSection(auto& store, auto visit) {
     visit("int", store.m_Int);
@@ -118,7 +121,7 @@ bool HoldsOnlySections(const KeyValueData& store, const tinyxml2::XMLDocument& d
 }  // namespace
 
 void KeyValueData::Load(const std::string& path) {
-    const auto text = engine::files::read(path);
+    const auto text = engine::files::read(path, kMostBytes);
     if (!text) return;
     tinyxml2::XMLDocument document;
     const bool parsed = document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS;

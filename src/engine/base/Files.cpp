@@ -61,6 +61,7 @@ struct Doubt {
 
 constexpr const char* kUnreadable = "unreadable";
 constexpr const char* kDamaged = "damaged";
+constexpr const char* kIncomplete = "incomplete";
 /// Copies of one file beyond this many are not kept; its saves then fail.
 constexpr int kMostCopies = 1000;
 constexpr const char* kLockFile = ".lock";
@@ -182,7 +183,7 @@ bool isCopyOf(std::string_view name, std::string_view file) {
         return false;
     }
     name.remove_prefix(file.size() + 1);
-    for (const std::string_view kind : {kUnreadable, kDamaged}) {
+    for (const std::string_view kind : {kUnreadable, kDamaged, kIncomplete}) {
         if (!name.starts_with(kind)) continue;
         const std::string_view number = name.substr(kind.size());
         if (number.empty() || (number.starts_with('.') && isNumber(number.substr(1)))) return true;
@@ -499,6 +500,26 @@ std::optional<std::string> read(const std::string& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::string> read(const std::string& path, std::uintmax_t most) {
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    // What is not there, or is no file, is for `read` to tell of.
+    if (unknown || size <= most) {
+        std::optional<std::string> bytes = read(path);
+        // It may have grown since.
+        if (!bytes || bytes->size() <= most) return bytes;
+    } else {
+        readRecord::note(path);
+    }
+    record(path, {kDamaged, "is larger than " + std::to_string(most) +
+                                " bytes, more than its owner ever writes"});
+    return std::nullopt;
+}
+
+void distrustAsIncomplete(const std::string& path, std::string_view reason) {
+    record(path, {kIncomplete, std::string(reason)});
 }
 
 void distrust(const std::string& path, std::string_view reason) {

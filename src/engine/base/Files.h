@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ bool exists(const std::string& path);
 /// The whole file, or nothing when it cannot be read. A file that is there but cannot be read is
 /// distrusted, as below.
 std::optional<std::string> read(const std::string& path);
+
+/// As `read`, for a file that holds at most `most` bytes when it is sound. A larger one is not
+/// read: it gives nothing, and is distrusted as below.
+std::optional<std::string> read(const std::string& path, std::uintmax_t most);
+
+/// As `distrust` below, for a file that its owner reads but finds short of what it always writes,
+/// `reason` saying how: its copy is called "path.incomplete".
+void distrustAsIncomplete(const std::string& path, std::string_view reason);
 
 /// Marks a file whose bytes make no sense to its owner, `reason` saying how. Before anything
 /// replaces it, it is kept beside itself under a name that says why, and the log says where: so

@@ -64,9 +64,9 @@ std::vector<saved::KnownRecord> wallet_records() {
     return records;
 }
 
-bool is_sound_wallet(std::string_view text) {
+saved::Verdict judge_wallet(std::string_view text) {
     static const std::vector<saved::KnownRecord> records = wallet_records();
-    return saved::is_records_text(text, records);
+    return saved::judge_records(text, records);
 }
 
 }  // namespace
@@ -91,7 +91,9 @@ void CandyMagic::of_save() const {
 }
 
 void CandyMagic::of_load() {
-    const std::string text = saved::read(is_save_file, is_sound_wallet);
+    // Read as 0, what a damaged wallet holds would leave a player without lives.
+    const std::string text =
+        saved::read(is_save_file, {.judge = judge_wallet, .damaged = saved::Damaged::as_missing});
     if (text.size() < kShortestWalletFile) {
         // This saves too.
         of_cal_other_second(/*tiger_spun=*/true, /*open_discount=*/false, /*close_discount=*/true);
@@ -99,7 +101,7 @@ void CandyMagic::of_load() {
     }
     for (const auto& [name, member] : kCountRecords) this->*member = saved::owned(text, name);
     for (const auto& [name, member] : kSecondRecords) this->*member = saved::second(text, name);
-    pub_can_goon_times = saved::real_owned(text, kContinueRecord);
+    pub_can_goon_times = saved::real_count(text, kContinueRecord);
     for (const Booster& booster : kBoosters) of_get_magic(booster.name).of_load(text);
 }
 

@@ -9,10 +9,10 @@ constexpr const char* kSignInFile = "signed_days_count";
 constexpr size_t kShortestSignInFile = 10;
 constexpr int kTakenToday = -1;
 
-bool is_sound_sign_in(std::string_view text) {
+saved::Verdict judge_sign_in(std::string_view text) {
     static const saved::KnownRecord records[] = {{"date", saved::Holds::whole_number},
                                                  {"count", saved::Holds::whole_number}};
-    return saved::is_records_text(text, records);
+    return saved::judge_records(text, records);
 }
 
 struct Reward {
@@ -26,7 +26,7 @@ constexpr Reward kRewards[] = {{0, 2}, {2, 2}, {3, 3}, {3, 6}, {3, 9}, {4, 12}, 
 }  // namespace
 
 int CandyMagic::of_everyday_signed_count() const {
-    const std::string text = saved::read(kSignInFile, is_sound_sign_in);
+    const std::string text = saved::read(kSignInFile, {.judge = judge_sign_in});
     if (text.size() < kShortestSignInFile) return 1;
 
     const long date = PF::keylong(text, "date");

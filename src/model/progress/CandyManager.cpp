@@ -36,8 +36,11 @@ constexpr IdentityFile kIdentityFiles[] = {
 };
 
 bool read_switch(const std::string& file) {
-    return saved::read(file, saved::is_flag_text) != "false";
+    return saved::read(file, {.judge = saved::whole_if(saved::is_flag_text)}) != "false";
 }
+
+/// A name, or the player's rank among friends.
+constexpr std::uintmax_t kMostIdentityBytes = 1 << 20;
 
 /// Any text may be a name, even none.
 bool is_identity(std::string_view /*text*/) {
@@ -72,7 +75,8 @@ void CandyManager::of_init_app_data() {
     Audio::GetInstance()->SetBgEnabled(ib_music);
 
     for (const auto& [name, member] : kIdentityFiles)
-        this->*member = saved::read(name, is_identity);
+        this->*member =
+            saved::read(name, {.judge = saved::whole_if(is_identity), .most = kMostIdentityBytes});
 
     PF::seed_random(static_cast<long>(PFJava::of_get_time_seconds()));
     pub_magic->of_load();

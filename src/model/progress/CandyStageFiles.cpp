@@ -13,6 +13,8 @@ constexpr size_t kStageFields = 2;
 constexpr size_t kGroupFields = 8;
 constexpr size_t kProgressFields = 6;
 constexpr size_t kShortestProgress = 10;
+/// A line of a level takes 69 bytes at the most: room for some fifteen thousand levels.
+constexpr std::uintmax_t kMostProgressBytes = 1 << 20;
 
 std::vector<Fields> split_lines(const std::string& text) {
     std::vector<Fields> lines;
@@ -58,17 +60,19 @@ void read_progress(const Fields& fields, CandyStagePoint& level) {
     if (fields[5] == "true") level.ib_reserved = true;
 }
 
-/// Every line is one that `progress_line` writes.
-bool is_sound_progress(std::string_view text) {
+/// Whole when it has a line for each level and every line is one that `progress_line` writes.
+saved::Verdict judge_progress(std::string_view text, size_t levels) {
     const auto numbers = [](const Fields& fields, std::initializer_list<size_t> columns) {
         return std::all_of(columns.begin(), columns.end(),
                            [&fields](size_t column) { return saved::is_number(fields[column]); });
     };
     const std::vector<Fields> lines = split_lines(std::string(text));
-    return std::all_of(lines.begin(), lines.end(), [&numbers](const Fields& fields) {
+    const bool sound = std::all_of(lines.begin(), lines.end(), [&numbers](const Fields& fields) {
         return fields.size() >= kProgressFields && numbers(fields, {0, 2, 3, 4}) &&
                saved::is_flag_text(fields[1]) && saved::is_flag_text(fields[5]);
     });
+    if (!sound) return saved::Verdict::damaged;
+    return lines.size() < levels ? saved::Verdict::incomplete : saved::Verdict::whole;
 }
 
 std::string progress_line(const CandyStagePoint& level) {
@@ -95,7 +99,12 @@ void CandyStage::of_init(const std::string& text) {
 }
 
 void CandyStage::of_load_stage() {
-    const std::string text = saved::read(progress_file(), is_sound_progress);
+    const auto judge = [levels = pub_points.size()](std::string_view text) {
+        return judge_progress(text, levels);
+    };
+    // A damaged file is read line by line too: a line that does not read changes no level.
+    const std::string text =
+        saved::read(progress_file(), {.judge = judge, .most = kMostProgressBytes});
     if (text.size() < kShortestProgress) return;
     for (const Fields& fields : split_lines(text)) {
         if (fields.size() < kProgressFields) continue;

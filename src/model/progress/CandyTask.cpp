@@ -76,7 +76,7 @@ std::string record(const std::string& name, const auto& value) {
     return PF::create_key(name, value) + "\n";
 }
 
-bool is_sound_gifts(std::string_view gifts) {
+saved::Verdict judge_gifts(std::string_view gifts) {
     static const std::vector<saved::KnownRecord> records = [] {
         std::vector<saved::KnownRecord> flags;
         for (const CandyTaskStarGiftOne& gift : kStarGifts) {
@@ -84,10 +84,10 @@ bool is_sound_gifts(std::string_view gifts) {
         }
         return flags;
     }();
-    return saved::is_records_text(gifts, records);
+    return saved::judge_records(gifts, records);
 }
 
-bool is_sound_task(std::string_view task) {
+saved::Verdict judge_task(std::string_view task) {
     static const std::vector<saved::KnownRecord> records = [] {
         std::vector<saved::KnownRecord> counts;
         for (const CountRecord& record : kCountRecords) {
@@ -96,7 +96,7 @@ bool is_sound_task(std::string_view task) {
         counts.push_back({kAwardRecord, saved::Holds::flag});
         return counts;
     }();
-    return saved::is_records_text(task, records);
+    return saved::judge_records(task, records);
 }
 
 }  // namespace
@@ -104,12 +104,14 @@ bool is_sound_task(std::string_view task) {
 CandyTask::CandyTask() : pub_star_gifts(std::begin(kStarGifts), std::end(kStarGifts)) {}
 
 void CandyTask::of_load() {
-    const std::string gifts = saved::read(kGiftFile, is_sound_gifts);
+    const std::string gifts = saved::read(kGiftFile, {.judge = judge_gifts});
     for (CandyTaskStarGiftOne& gift : pub_star_gifts) {
         if (saved::flag(gifts, record_name(gift))) gift.ib_have_award = true;
     }
 
-    const std::string task = saved::read(today_file(), is_sound_task);
+    // Read as 0, what a damaged task holds would set no task for the day.
+    const std::string task =
+        saved::read(today_file(), {.judge = judge_task, .damaged = saved::Damaged::as_missing});
     if (task.size() < kShortestTaskFile) {
         of_pick_today_task();
         of_save();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -81,10 +82,6 @@ int owned(std::string_view text, std::string_view name) {
     return never_negative(name, count(text, name));
 }
 
-int real_owned(std::string_view text, std::string_view name) {
-    return never_negative(name, real_count(text, name));
-}
-
 std::int64_t second(std::string_view text, std::string_view name) {
     // Not `PF::keylong`: a long has 32 bits on some phones.
     const std::int64_t value = std::strtoll(PF::key(text, name).c_str(), nullptr, 10);
@@ -95,43 +92,59 @@ bool flag(std::string_view text, std::string_view name) {
     return PF::key_format(text, name) == "true";
 }
 
-std::string read(const std::string& file, Sound sound) {
+std::string read(const std::string& file, const Form& form) {
     const std::string path = engine::files::dataDir() + file;
-    std::optional<std::string> text = engine::files::read(path);
+    std::optional<std::string> text = engine::files::read(path, form.most);
     if (!text) return "";
-    if (text->find('\0') != std::string::npos || !sound(*text)) {
-        // A save that a crash cut short to nothing looks so.
-        engine::files::distrust(path, text->empty() ? "is empty" : "does not parse");
+    if (text->empty()) {
+        // What a crash may leave of a save.
+        engine::files::distrust(path, "is empty");
+        return "";
+    }
+    switch (text->find('\0') == std::string::npos ? form.judge(*text) : Verdict::damaged) {
+        case Verdict::whole:
+            break;
+        case Verdict::incomplete:
+            engine::files::distrustAsIncomplete(path, "lacks some of what the game always writes");
+            break;
+        case Verdict::damaged:
+            engine::files::distrust(path, "does not parse");
+            if (form.damaged == Damaged::as_missing) return "";
+            break;
     }
     return std::move(*text);
 }
 
-bool is_records_text(std::string_view text, std::span<const KnownRecord> known) {
-    bool holds_known = false;
+Verdict judge_records(std::string_view text, std::span<const KnownRecord> known) {
+    std::vector<bool> found(known.size());
     for (size_t at = text.find_first_not_of(kLineEnds); at != std::string_view::npos;
          at = text.find_first_not_of(kLineEnds, at)) {
-        if (text[at] != '[') return false;
+        if (text[at] != '[') return Verdict::damaged;
         const size_t name_end = text.find_first_of(kNeverInRecords, at + 1);
-        if (name_end == std::string_view::npos || text[name_end] != ']') return false;
+        if (name_end == std::string_view::npos || text[name_end] != ']') return Verdict::damaged;
         const std::string_view tag = text.substr(at, name_end + 1 - at);
         const std::string_view name = tag.substr(1, tag.size() - 2);
-        if (name.empty() || name.find_first_of(kLineEnds) != std::string_view::npos) return false;
+        if (name.empty() || name.find_first_of(kLineEnds) != std::string_view::npos) {
+            return Verdict::damaged;
+        }
 
         const size_t value_end = text.find_first_of(kNeverInRecords, name_end + 1);
         if (value_end == std::string_view::npos || text.substr(value_end, tag.size()) != tag) {
-            return false;
+            return Verdict::damaged;
         }
         const std::string_view value = text.substr(name_end + 1, value_end - name_end - 1);
         const auto owner =
             std::find_if(known.begin(), known.end(),
                          [name](const KnownRecord& record) { return record.name == name; });
         if (owner != known.end()) {
-            if (!holds_what_is_written(value, owner->holds)) return false;
-            holds_known = true;
+            if (!holds_what_is_written(value, owner->holds)) return Verdict::damaged;
+            found[owner - known.begin()] = true;
         }
         at = value_end + tag.size();
     }
-    return holds_known;
+    if (std::none_of(found.begin(), found.end(), std::identity())) return Verdict::damaged;
+    return std::all_of(found.begin(), found.end(), std::identity()) ? Verdict::whole
+                                                                    : Verdict::incomplete;
 }
 
 bool is_number(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@ int real_count(std::string_view text, std::string_view name);
 /// What the player has of something, which play never takes below 0: a negative one is logged
 /// and reads as 0.
 int owned(std::string_view text, std::string_view name);
-int real_owned(std::string_view text, std::string_view name);
 
 /// A moment in wall-clock seconds.
 std::int64_t second(std::string_view text, std::string_view name);
@@ -36,29 +36,66 @@ inline std::string flag_text(bool flag) {
     return flag ? "true" : "false";
 }
 
-/// Whether the game writes a text so, or wrote it so in an older version, which tells a save from
-/// damage.
+/// What the text of a save is to its owner.
+enum class Verdict {
+    whole,  ///< All that its writer always writes, and nothing that it never writes.
+    /// Less than its writer always writes: what a save cut at the end of a record or a line holds,
+    /// or one from an older version or a shorter level list. It reads as it stands.
+    incomplete,
+    damaged,  ///< Something that its writer never writes.
+};
+
+/// Tells what the text of a save is.
+using Judge = std::function<Verdict(std::string_view text)>;
+
+/// Whether the game writes a text so.
 using Sound = bool (*)(std::string_view text);
 
-/// A save file of the writable folder, as `PF::read_string` gives it. When the file is there but
-/// holds a NUL, which no save writes, or `sound` rejects it, it is kept beside itself before
-/// anything replaces it, and the log says that it is empty or does not parse.
-std::string read(const std::string& file, Sound sound);
+/// Judges a save of one value, which is whole or damaged.
+inline Judge whole_if(Sound sound) {
+    return
+        [sound](std::string_view text) { return sound(text) ? Verdict::whole : Verdict::damaged; };
+}
+
+/// What an owner reads of a damaged save.
+enum class Damaged {
+    as_it_stands,  ///< What its records hold, as the owner reads each.
+    /// Nothing, as of a missing save: for an owner whose records, read as 0, would leave the player
+    /// with nothing, where a missing save starts afresh.
+    as_missing,
+};
+
+/// A count, a flag or a few records: what the game writes of them stays under a kilobyte.
+constexpr std::uintmax_t kMostBytes = 64 << 10;
+
+/// How an owner reads its save.
+struct Form {
+    Judge judge;
+    /// A save that is larger is not read: it reads as missing.
+    std::uintmax_t most = kMostBytes;
+    Damaged damaged = Damaged::as_it_stands;
+};
+
+/// A save of the writable folder, as `PF::read_string` gives it, or "" as the form says. What is
+/// there but cannot be read, is larger than the form allows, is empty, holds a NUL, which no save
+/// writes, or is damaged or incomplete is kept beside itself before anything replaces it, under a
+/// name that says which, and the log then says why.
+std::string read(const std::string& file, const Form& form);
 
 /// What a record of a key-tag save holds, as its writer writes it.
 enum class Holds { whole_number, real_number, flag };
 
-/// A record that the owner of a key-tag save reads.
+/// A record that the writer of a key-tag save always writes.
 struct KnownRecord {
     std::string name;
     Holds holds;
 };
 
-/// Whether a text is a key-tag save of this owner: nothing but records "[name]value[name]" and
-/// line ends, each record of the owner holding what its writer writes, and at least one of them
-/// there. A record may be missing, as in a save from before it existed: it then reads as 0.
-/// Records of no owner pass, whatever they hold, and no record holds a bracket: saves nest none.
-bool is_records_text(std::string_view text, std::span<const KnownRecord> known);
+/// What a text is as a key-tag save of this owner. Damaged unless it holds nothing but records
+/// "[name]value[name]" and line ends, each record of the owner holding what its writer writes, and
+/// at least one of them; records of no owner pass, whatever they hold, and no record holds a
+/// bracket: saves nest none. Incomplete when a record of the owner is missing: it then reads as 0.
+Verdict judge_records(std::string_view text, std::span<const KnownRecord> known);
 
 /// A whole number in decimal, as saves write them.
 bool is_number(std::string_view text);

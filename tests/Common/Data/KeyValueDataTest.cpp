@@ -160,6 +160,20 @@ TEST_F(Store, ABrokenFileIsKeptAsideBeforeTheNextSave) {
     }
 }
 
+TEST_F(Store, AFileLargerThanAnyStoreIsKeptAsideUnread) {
+    KeyValueData saved;
+    saved.SetString("GuideWorldMapWheel", "true");
+    const std::string larger = bytesOf(saved) + std::string(20 << 20, '\n');
+    folder.write("store", larger);
+    const LogCapture log;
+
+    store.Load(path);
+    EXPECT_TRUE(store.m_String.empty());
+    store.Save(path);
+    EXPECT_EQ(folder.read("store.damaged"), larger);
+    EXPECT_TRUE(log.contains(path + " is larger than ")) << log.text();
+}
+
 TEST_F(Store, WhatItSavesIsNeverTakenForDamage) {
     // An empty store saves an empty file.
     for (const KeyValueData& saved : {KeyValueData(), largeStore('a')}) {

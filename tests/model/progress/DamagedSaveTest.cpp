@@ -104,6 +104,9 @@ const Damage kDamages[] = {
     {"nothing", [](const std::string&) { return std::string(); }, "is empty"},
     {"a broken record", brokenRecord},
     {"its first half cut inside a record", cutInARecord},
+    // Line ends that would read as nothing, were it read.
+    {"more bytes than any save",
+     [](const std::string& bytes) { return bytes + std::string(2 << 20, '\n'); }, "is larger than"},
 };
 
 class DamagedSave : public testing::Test {
@@ -141,9 +144,9 @@ TEST_F(DamagedSave, IsKeptBesideItselfBeforeTheNextSave) {
                         testing::ElementsAre(std::string(owner.file) + ".damaged"));
             EXPECT_EQ(folder.read(std::string(owner.file) + ".damaged"), damaged);
             EXPECT_NE(folder.read(owner.file), damaged);
-            EXPECT_TRUE(
-                log.contains(folder.path() + owner.file + " " + damage.says + "; it is kept"))
-                << log.text();
+            const std::string path = folder.path() + owner.file;
+            EXPECT_TRUE(log.contains(path + " " + damage.says)) << log.text();
+            EXPECT_TRUE(log.contains("; it is kept as " + path + ".damaged\n"));
         }
     }
 }
@@ -180,7 +183,7 @@ TEST_F(DamagedSave, IsKeptWhenItCannotBeRead) {
     }
 }
 
-TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStands) {
+TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStandsAndKeptAsideOnce) {
     struct Older {
         const char* file;
         const char* text;
@@ -233,6 +236,23 @@ TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStands) {
              EXPECT_EQ(wallet.of_everyday_signed_count(), 1);
              EXPECT_EQ(wallet.of_everyday_signed_do(), 1);
          }},
+        // From a list of two levels.
+        {"tolva_candy_save2_001", "1,true,3,500,0,false\n2,true,1,20,0,false",
+         [] {
+             CandyStage stage = threeLevels();
+             stage.of_load_stage();
+             EXPECT_EQ(stage.of_get_star_count_all(), 4);
+             EXPECT_TRUE(stage.pub_points[1].ib_opened);
+             EXPECT_FALSE(stage.pub_points[2].ib_opened);
+         }},
+        // Too short to count, so a new player's.
+        {"candy_magic_save.100", "[hammer]123[hammer]",
+         [] {
+             CandyMagic wallet;
+             wallet.of_load();
+             EXPECT_EQ(wallet.pub_life, 5);
+             EXPECT_EQ(wallet.of_get_magic("hammer").pub_count, 1);
+         }},
     };
     for (const Older& save : saves) {
         SCOPED_TRACE(save.text);
@@ -242,8 +262,13 @@ TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStands) {
 
         save.readsAsItStands();
         for (const Owner& owner : kOwners) owner.restartAndSave();
-        EXPECT_THAT(namesBeside(folder, save.file), testing::IsEmpty());
-        EXPECT_EQ(log.text(), "");
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        const std::string path = folder.path() + save.file;
+        EXPECT_THAT(namesBeside(folder, save.file),
+                    testing::ElementsAre(std::string(save.file) + ".incomplete"));
+        EXPECT_EQ(folder.read(std::string(save.file) + ".incomplete"), save.text);
+        EXPECT_EQ(log.text(), path + " lacks some of what the game always writes; it is kept as " +
+                                  path + ".incomplete\n");
     }
 }
 
@@ -342,7 +367,9 @@ TEST_F(DamagedSave, NoFormOfWhatTheGameSavesIsTakenForDamage) {
 
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         const std::string name = entry.path().filename();
-        EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable")) << name;
+        EXPECT_FALSE(name.ends_with(".damaged") || name.ends_with(".unreadable") ||
+                     name.ends_with(".incomplete"))
+            << name;
     }
     EXPECT_FALSE(log.contains("kept as")) << log.text();
 }

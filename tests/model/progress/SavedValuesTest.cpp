@@ -7,6 +7,7 @@
 namespace {
 
 using saved::Holds;
+using saved::Verdict;
 
 const saved::KnownRecord kRecords[] = {
     {"coins", Holds::whole_number},
@@ -17,64 +18,76 @@ const saved::KnownRecord kRecords[] = {
 
 struct Case {
     const char* text;
-    bool sound;
+    Verdict verdict;
 };
+
+constexpr Verdict kWhole = Verdict::whole;
+constexpr Verdict kIncomplete = Verdict::incomplete;
+constexpr Verdict kDamaged = Verdict::damaged;
 
 }  // namespace
 
-TEST(SavedRecords, AreSoundWhenEachKnownOneHoldsWhatItsWriterWrites) {
+TEST(SavedRecords, AreWholeWhenEachKnownOneIsThereHoldingWhatItsWriterWrites) {
     const Case cases[] = {
         // As the writers write them: with "\r\n", "\r\n\n" or nothing after each record.
-        {"[coins]12[coins]\r\n[rate]1.5[rate]\r\n[taken]true[taken]\r\n", true},
-        {"[coins]-3[coins]\r\n\n[taken]false[taken]\r\n\n", true},
-        {"[coins]0[coins][coins_total]7[coins_total]", true},
-        {"\n\n[rate]1e+06[rate]\r\n", true},
-        {"[rate]-2.5e-07[rate]", true},
-        {"[rate].5[rate][rate]3.[rate]", true},
-        // Older or shorter: a record is missing, or one of no owner is there too.
-        {"[taken]true[taken]", true},
-        {"[newer]x y\nz[newer]\r\n[coins]4[coins]", true},
-        {"[coins]1[coins]\n[coins]2[coins]", true},
+        {"[coins]12[coins]\r\n[coins_total]3[coins_total]\r\n[rate]1.5[rate]\r\n"
+         "[taken]true[taken]\r\n",
+         kWhole},
+        {"[coins]-3[coins]\r\n\n[coins_total]0[coins_total]\r\n\n[rate]1e+06[rate]\r\n\n"
+         "[taken]false[taken]\r\n\n",
+         kWhole},
+        {"[coins]0[coins][coins_total]7[coins_total][rate]-2.5e-07[rate][taken]true[taken]",
+         kWhole},
+        // In any order, some twice, and with records of no owner.
+        {"\n\n[rate].5[rate][rate]3.[rate][taken]true[taken][coins_total]1[coins_total]\n"
+         "[newer]x y\nz[newer][coins]1[coins]",
+         kWhole},
+        // Older or cut at the end of a record: some are missing.
+        {"[coins]12[coins]\r\n[coins_total]3[coins_total]\r\n[rate]1.5[rate]\r\n", kIncomplete},
+        {"[taken]true[taken]", kIncomplete},
+        {"[newer]x y\nz[newer]\r\n[coins]4[coins]", kIncomplete},
+        {"[coins]1[coins]\n[coins]2[coins]", kIncomplete},
+        {"\n\n[rate]1e+06[rate]\r\n", kIncomplete},
 
-        {"", false},
-        {"\r\n\n", false},
-        {"[other]1[other]", false},
+        {"", kDamaged},
+        {"\r\n\n", kDamaged},
+        {"[other]1[other]", kDamaged},
         // What no writer of these records writes.
-        {"[coins]twelve[coins]", false},
-        {"[coins]1.5[coins]", false},
-        {"[coins][coins]", false},
-        {"[coins] 12[coins]", false},
-        {"[coins]-[coins]", false},
-        {"[rate]1e[rate]", false},
-        {"[rate]e5[rate]", false},
-        {"[rate]-.[rate]", false},
-        {"[taken]True[taken]", false},
-        {"[taken]true\r\n[taken]", false},
+        {"[coins]twelve[coins]", kDamaged},
+        {"[coins]1.5[coins]", kDamaged},
+        {"[coins][coins]", kDamaged},
+        {"[coins] 12[coins]", kDamaged},
+        {"[coins]-[coins]", kDamaged},
+        {"[rate]1e[rate]", kDamaged},
+        {"[rate]e5[rate]", kDamaged},
+        {"[rate]-.[rate]", kDamaged},
+        {"[taken]True[taken]", kDamaged},
+        {"[taken]true\r\n[taken]", kDamaged},
         // Broken, unclosed or nested tags, or something between records.
-        {"[coins12[coins]", false},
-        {"[coins]12[coins", false},
-        {"[coins]12", false},
-        {"[coins]12[coin]", false},
-        {"coins]12[coins]", false},
-        {"[coins]12[coins]x", false},
-        {"[coins]12[coins] [taken]true[taken]", false},
-        {"[]1[]", false},
-        {"[co\nins]1[co\nins]", false},
-        {"[coins]1]2[coins]", false},
-        {"[outer][coins]1[coins][outer]", false},
-        {"[coins]12[coins]\r\n[taken]true[tak", false},
+        {"[coins12[coins]", kDamaged},
+        {"[coins]12[coins", kDamaged},
+        {"[coins]12", kDamaged},
+        {"[coins]12[coin]", kDamaged},
+        {"coins]12[coins]", kDamaged},
+        {"[coins]12[coins]x", kDamaged},
+        {"[coins]12[coins] [taken]true[taken]", kDamaged},
+        {"[]1[]", kDamaged},
+        {"[co\nins]1[co\nins]", kDamaged},
+        {"[coins]1]2[coins]", kDamaged},
+        {"[outer][coins]1[coins][outer]", kDamaged},
+        {"[coins]12[coins]\r\n[taken]true[tak", kDamaged},
     };
     for (const Case& one : cases) {
-        EXPECT_EQ(saved::is_records_text(one.text, kRecords), one.sound) << '"' << one.text << '"';
+        EXPECT_EQ(saved::judge_records(one.text, kRecords), one.verdict) << '"' << one.text << '"';
     }
 }
 
 TEST(SavedRecords, NeverHoldANulByte) {
     const std::string records("[coins]1[coins]\r\n", 17);
-    EXPECT_TRUE(saved::is_records_text(records, kRecords));
+    EXPECT_EQ(saved::judge_records(records, kRecords), kIncomplete);
     for (const std::string& damaged :
          {std::string("[coins]1\0[coins]", 16), std::string("[co\0ins]1[co\0ins]", 17),
           records + std::string(1, '\0'), std::string(40, '\0')}) {
-        EXPECT_FALSE(saved::is_records_text(damaged, kRecords));
+        EXPECT_EQ(saved::judge_records(damaged, kRecords), kDamaged);
     }
 }

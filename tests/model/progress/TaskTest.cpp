@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -91,17 +92,28 @@ TEST_F(Tasks, AGameThatRunsPastMidnightCarriesItsTaskIntoTheNewDay) {
     EXPECT_EQ(loaded().today_real_play, 9);
 }
 
-TEST_F(Tasks, BrokenRecordsReadAsNothingDone) {
+TEST_F(Tasks, ADamagedTaskIsDrawnAgainAndGiftsReadAsTheirRecordsSay) {
     saves.write("star_gift_award",
                 "[have_award_5] true\n[have_award_5][have_award_10]True[have_award_10]");
-    saves.write("today_task_20150305",
-                "[today_real_play]many[today_real_play][today_have_award]1[today_have_award]"
-                "[today_real_succ]99999999999999999999[today_real_succ]");
+    // Read as 0, its targets would set no task for the day.
+    const std::string damaged =
+        "[today_target_succ]0[today_target_succ][today_real_play]many[today_real_play]"
+        "[today_real_succ]3[today_real_succ][today_have_award]1[today_have_award]";
+    saves.write("today_task_20150305", damaged);
     const CandyTask task = loaded();
+
     EXPECT_EQ(task.of_get_star_gift_index(0), 1);
-    EXPECT_EQ(task.today_real_play, 0);
-    EXPECT_EQ(task.today_real_succ, 1'000'000'000);
+    const std::vector<int> drawn = targets(task);
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](int target) { return target > 0; }), 1);
+    EXPECT_EQ(task.today_real_play + task.today_real_succ, 0);
     EXPECT_FALSE(task.today_have_award);
+    EXPECT_EQ(targets(loaded()), drawn);
+    EXPECT_EQ(saves.read("today_task_20150305.damaged"), damaged);
+}
+
+TEST_F(Tasks, AHugeCountStopsAtTheLimit) {
+    saves.write("today_task_20150305", "[today_real_succ]99999999999999999999[today_real_succ]");
+    EXPECT_EQ(loaded().today_real_succ, 1'000'000'000);
 }
 
 TEST(StarGifts, ComeOneAfterAnotherWhateverTheStars) {

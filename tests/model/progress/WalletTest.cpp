@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,29 @@ TEST_F(Wallet, AMissingOrShortFileIsANewPlayer) {
     EXPECT_EQ(saves.read(kFile), kNewPlayer);
 }
 
+TEST_F(Wallet, AFileThatDoesNotParseIsANewPlayer) {
+    wallet.pub_money1 = 40;
+    wallet.pub_life = 2;
+    wallet.of_get_magic("hammer").pub_count = 7;
+    wallet.of_save();
+    const std::string played = saves.read(kFile);
+    std::string misspelt = played;
+    misspelt.replace(misspelt.find("[pub_life]2"), 11, "[pub_life]two");
+
+    for (const std::string& damaged : {played.substr(0, played.find("[pub_life]") + 5), misspelt,
+                                       played + "\r\nx", std::string(100, '\0')}) {
+        SCOPED_TRACE(damaged);
+        saves.write(kFile, damaged);
+        const CandyMagic read = reloaded();
+        EXPECT_EQ(std::tuple(read.pub_money1, read.pub_money2, read.pub_life),
+                  std::tuple(0, 100, 5));
+        EXPECT_EQ(read.pub_magics.at("hammer").pub_count, 1);
+        EXPECT_EQ(saves.read(kFile), kNewPlayer);
+        EXPECT_EQ(saves.read(std::string(kFile) + ".damaged"), damaged);
+        std::filesystem::remove(saves.path() + kFile + ".damaged");
+    }
+}
+
 TEST_F(Wallet, WhatALongerFileLacksIsZero) {
     saves.write(kFile, "[hammer]1234[hammer]");
     CandyMagic read = reloaded();
@@ -101,7 +126,7 @@ TEST_F(Wallet, ExtremeNumbersLeaveRoomToCount) {
         const bool positive = sign.empty();
 
         EXPECT_EQ(read.pub_money1, positive ? 1'000'000'000 : 0);
-        EXPECT_EQ(read.pub_can_goon_times, positive ? 1'000'000'000 : 0);
+        EXPECT_EQ(read.pub_can_goon_times, positive ? 1'000'000'000 : -1'000'000'000);
         EXPECT_EQ(read.is_tiger_enabeld(), !positive);
         EXPECT_EQ(read.of_get_tiger_second_string(), positive ? "596523:14:07" : "0:00");
         EXPECT_EQ(read.of_use_magic("hammer"), positive);
@@ -126,8 +151,9 @@ TEST_F(Wallet, ACountThatPlayNeverMakesReadsAsZeroAndIsLogged) {
     EXPECT_TRUE(log.contains("a saved pub_life of -2 reads as 0"));
 }
 
-TEST_F(Wallet, AGrantedContinueLosesItsFraction) {
-    for (const auto& [text, times] : {std::pair{"1.9", 1}, {"-1.9", 0}, {"nan", 0}}) {
+TEST_F(Wallet, AGrantedContinueIsTruncatedTowardZero) {
+    for (const auto& [text, times] :
+         {std::pair{"1.9", 1}, {"2", 2}, {"-0.5", 0}, {"-1.9", -1}, {"1e+03", 1000}, {"nan", 0}}) {
         saves.write(kFile, PF::create_key("pub_can_goon_times", text));
         EXPECT_EQ(reloaded().pub_can_goon_times, times) << text;
     }
