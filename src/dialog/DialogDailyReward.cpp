@@ -4,6 +4,7 @@
 
 #include "Common/Data/UserDataKv.h"
 #include "dialog/DialogBuyCoin1.h"
+#include "dialog/DialogVeil.h"
 #include "dialog/GiftBundle.h"
 #include "dialog/UiGiftVip.h"
 #include "engine/actions/Actions.h"
@@ -71,6 +72,8 @@ void DialogDailyReward::mark_days_up_to(int day) {
 }
 
 void DialogDailyReward::on_ereryday_sign_do(Node* panel, bool take) {
+    // The VIP gift that follows opens on the calendar's dimming.
+    if (!gifts::isTaken(gifts::kVipTaken)) DialogVeil::hold(panel, pub_parent);
     panel->setVisible(false);
     if (take) {
         g->pub_magic->of_everyday_signed_do();
@@ -84,7 +87,7 @@ void DialogDailyReward::follow_up(Node* panel) {
     if (gifts::isTaken(gifts::kVipTaken)) {
         pay_vip_bonus();
     } else {
-        UiBaseWindow::CreateAndShow<UiGiftVip>();
+        DialogVeil::pass_on(pub_parent, UiBaseWindow::CreateAndShow<UiGiftVip>()->GetRoot());
         panel->removeFromParent();
     }
     of_close_dialog();

@@ -6,6 +6,7 @@
 #include "Common/Audio.h"
 #include "dialog/DialogBuyCoin1.h"
 #include "dialog/DialogDiscount.h"
+#include "dialog/DialogVeil.h"
 #include "engine/layout/Timeline.h"
 #include "engine/text/Label.h"
 #include "model/progress/CandyManager.h"
@@ -38,6 +39,8 @@ DialogPub::~DialogPub() {
 
 void DialogPub::onEnter() {
     count_as_open(!ib_closed);
+    // One that follows another opens on its dimming.
+    DialogVeil::pass_on(parent(), this);
 }
 
 void DialogPub::onExit() {

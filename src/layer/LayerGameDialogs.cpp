@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "dialog/DialogPub.h"
+#include "dialog/DialogVeil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "layer/LayerGame.h"
 #include "model/progress/CandyManager.h"
 #include "panel/PanelDown.h"
+#include "panel/PanelFinish.h"
 #include "panel/PanelGame.h"
 #include "panel/PanelUp.h"
 #include "services/PFJava.h"
@@ -18,9 +20,25 @@ constexpr int kContinueSeconds = 21;
 constexpr float kSecondsBeforeLosePanel = 0.1f;
 constexpr float kSecondsAfterThanks = 0.2f;
 
+/// What follows these is another dialog or end panel: the lose panel, or the offer of a level.
+bool leads_to_another(DialogAction action) {
+    switch (action) {
+        case DialogAction::goon_exit:
+        case DialogAction::pause_retry:
+        case DialogAction::finish_retry:
+        case DialogAction::finish_next:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void LayerGame::doDialogAction(DialogPub* pub, DialogAction action) {
+    if (leads_to_another(action)) {
+        DialogVeil::hold(pub ? pub : panel_finish ? panel_finish->node_panel : nullptr, this);
+    }
     if (pub) pub->of_close_dialog();
     PFJava::of_static_call_pubfun_void("of_resume_game");
 
@@ -59,7 +77,10 @@ void LayerGame::doDialogAction(DialogPub* pub, DialogAction action) {
             panel_up->of_refresh_base();
             break;
         case DialogAction::goon_exit:
-            after(kSecondsBeforeLosePanel, [this] { panel_game->do_finish_dialog_show(); });
+            after(kSecondsBeforeLosePanel, [this] {
+                panel_game->do_finish_dialog_show();
+                if (panel_finish) DialogVeil::pass_on(this, panel_finish->node_panel);
+            });
             break;
         case DialogAction::goon_move_coins:
         case DialogAction::goon_move_granted:

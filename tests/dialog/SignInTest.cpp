@@ -4,6 +4,8 @@
 #include "DialogStage.h"
 #include "dialog/DialogDailyReward.h"
 #include "dialog/GiftBundle.h"
+#include "engine/scene/ColorLayer.h"
+#include "support/Dimming.h"
 #include "support/SavedGoods.h"
 
 namespace {
@@ -65,6 +67,28 @@ TEST(SignIn, AWeekPaysWhatTheCalendarShowsAndTheVipGiftSixBonuses) {
             EXPECT_EQ(game.textOf("Text_1_0"), std::to_string(6 - day));
             game.run(1.6);
             EXPECT_TRUE(game.isBare());
+        }
+    }
+}
+
+TEST(SignIn, TheScreenStaysDimUntilTheVipGiftFollowsAndBrightensForABonus) {
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "a bonus" : "the VIP gift");
+        const TempDir saves;
+        Visit game(saves, 0);
+        game.add(engine::ColorLayer::create({255, 255, 255, 255}), -1);
+        if (owned) gifts::markTaken(gifts::kVipTaken);
+        const int dark = brightness(game);
+        ASSERT_LT(dark, 128);
+
+        game.tapNamed("button_get_it");
+        const Brightness seen = brightnessOver(game, 1);
+        EXPECT_EQ(game.shows("btnBuy"), !owned);
+        if (owned) {
+            EXPECT_EQ(brightness(game), 255);
+        } else {
+            EXPECT_LE(seen.most, dark + 3);
+            EXPECT_GE(seen.least, dark - 3);
         }
     }
 }

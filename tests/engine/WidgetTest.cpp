@@ -212,11 +212,15 @@ TEST_F(Scrolling, AFlingGlidesOnAndStopsAtTheEnd) {
     EXPECT_EQ(offset(), 800 - 3000);
 }
 
-TEST_F(Scrolling, TheWheelScrollsUnlessABackdropCoversTheView) {
+TEST_F(Scrolling, ANotchOfTheWheelScrollsAQuarterOfTheViewUnlessABackdropCoversIt) {
     session.wheel(kMiddle, 1);
     session.run(2);
+    EXPECT_NEAR(offset(), -200, 5);
+    // A touchpad turns it in small steps.
+    for (int step = 0; step < 10; ++step) session.wheel(kMiddle, 0.1f);
+    session.run(2);
     const float scrolled = offset();
-    EXPECT_NEAR(scrolled, -160, 5);
+    EXPECT_NEAR(scrolled, -400, 5);
 
     addBackdrop()->makeTouchable();
     session.wheel(kMiddle, 1);

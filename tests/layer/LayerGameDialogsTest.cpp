@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "harness/Profile.h"
 #include "panel/PanelUp.h"
+#include "support/Dimming.h"
 #include "support/LevelSceneTest.h"
 #include "support/LogCapture.h"
 
@@ -142,6 +143,43 @@ TEST_F(LeavingALevel, PlayWaitsForALifeAndTakesOneThatHasGrownBack) {
     session.step(600);
     click("button_play");
     EXPECT_TRUE(newLevel());
+}
+
+/// A dialog's dimming fades in as it opens and out as it closes.
+constexpr int kDimmingLeeway = 3;
+
+TEST_F(LeavingALevel, TheScreenStaysAsDarkWhileADialogHandsOverToTheNext) {
+    struct HandOver {
+        const char* what;
+        std::function<void()> reach;
+        const char* button;
+        std::function<bool()> followed;
+    };
+    const auto lose_panel = [this] { return session.isOver(); };
+    const auto level_offer = [this] { return session.find<DialogSelect>() != nullptr; };
+    const HandOver hand_overs[] = {
+        {"refused moves", [this] { runOut(withMoves(1)); }, "button_close", lose_panel},
+        {"refused time", [this] { runOut(withSeconds(3)); }, "button_close", lose_panel},
+        {"a retry from the pause", [this] { play(withMoves(10)), tapPause(); }, "button_retry",
+         level_offer},
+        {"a retry after a loss", [this] { lose(); }, "button_retry", level_offer},
+        {"the next level after a win", [this] { g->pub_stage->of_open_level(1), win(); },
+         "button_continue", level_offer},
+    };
+    for (const HandOver& hand_over : hand_overs) {
+        SCOPED_TRACE(hand_over.what);
+        hand_over.reach();
+        session.run(1);
+        const int dark = brightness(session);
+        ASSERT_LT(dark, 128) << "a dialog dims the screen";
+
+        session.tapNamed(hand_over.button);
+        const Brightness seen = brightnessOver(session, 1);
+        EXPECT_LE(seen.most, dark + kDimmingLeeway);
+        EXPECT_GE(seen.least, dark - kDimmingLeeway);
+        EXPECT_TRUE(hand_over.followed());
+        EXPECT_EQ(brightness(session), dark);
+    }
 }
 
 class ContinueOffer : public LevelSceneTest {

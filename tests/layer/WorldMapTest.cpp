@@ -124,6 +124,19 @@ TEST(WorldMap, StartsAtTheLastOpenedLevelWithoutScrollingPastAnEnd) {
     }
 }
 
+TEST(WorldMap, ANotchOfTheWheelMovesTheMapAQuarterOfTheScreen) {
+    LevelSession game;
+    profile::reach(60);
+    returnToMap(game);
+    const Node* const level = game.find<LayerStageMap>()->button_stages[59];
+    const float before = onScreen(level).y;
+    for (const float notches : {1.f, -1.f}) {
+        game.wheel({240, 400}, notches);
+        game.run(2);
+        EXPECT_NEAR(onScreen(level).y, before - (notches > 0 ? 200 : 0), 5) << notches;
+    }
+}
+
 TEST(WorldMap, EveryLevelCanBeScrolledClearOfTheBarsAndTapped) {
     Journey game({.framesPerSecond = 10});
     profile::reach(125);

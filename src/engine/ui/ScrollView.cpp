@@ -13,7 +13,9 @@ constexpr float kFriction = 4;
 constexpr float kSlowestGlide = 10;
 /// A fling takes the finger's speed over about this long.
 constexpr float kFlingSeconds = 0.04f;
-constexpr float kWheelDistance = 160;
+/// A notch of the wheel moves the content this share of the view's height, as a short drag does.
+/// A touchpad's small steps add up to the same.
+constexpr float kWheelShareOfView = 0.25f;
 
 }  // namespace
 
@@ -85,7 +87,7 @@ void ScrollView::endTouch(bool flings) {
 bool ScrollView::turnWheel(Vec2 location, float notches) {
     if (!hitTest(location)) return false;
     if (speed_ * notches > 0) speed_ = 0;
-    speed_ -= notches * kWheelDistance * kFriction;
+    speed_ -= notches * contentSize().height * kWheelShareOfView * kFriction;
     return true;
 }
 
