@@ -5,16 +5,18 @@ from kit import drawing, layout, ui
 from kit.palette import GOLD, WHITE, YELLOW
 
 RING = "csb_effect/armed_ring.png"
-# The light hugs the booster's 74 px picture, and stays within 40 px of its middle even when it
-# swells: a lesson lights the button through a round hole that fades in from 42 px.
-RADIUS = 34
-SPARK, SPARK_RADIUS = 12, 32
+# The light rings the booster's 74-unit picture and, even as it swells and its sparks circle,
+# stays within 47 units of its middle: a lesson lights the button through a square hole that
+# reaches 10 units past the picture's sides.
+RADIUS = 40
+GLOW_WIDTHS = (10, 7)
+SPARK, SPARK_RADIUS = 17, 36
 
 
 def _ring():
     circle = disc(64, 64, RADIUS)
-    glow = "".join(line(circle, YELLOW, width, 0.25) for width in (9, 6))
-    return drawing.svg(128, 128, glow + line(circle, GOLD, 5) + line(circle, WHITE, 2.5))
+    glow = "".join(line(circle, YELLOW, width, 0.25) for width in GLOW_WIDTHS)
+    return drawing.svg(128, 128, glow + line(circle, GOLD, 6) + line(circle, WHITE, 3))
 
 
 def build(package):
@@ -23,6 +25,6 @@ def build(package):
     sparks = [ui.icon("twinkle", SPARK, at=around(0, 0, SPARK_RADIUS, turn), loop=ui.pulse(0.2, 40))
               for turn in (0, 120, 240)]
     layout.write(package, "csb_effect/e_daoju_shiyong_ui.csb", ui.group("", [
-        layout.sprite("", RING, loop=ui.pulse(0.02, 50)),
+        layout.sprite("", RING, loop=ui.pulse(0.03, 50)),
         ui.group("", sparks, loop=circling),
     ]))

@@ -14,9 +14,12 @@ TASKS = (
 )
 BOOSTER_TASK = 2
 
-# The game lines up a star gift's goods from x 500 to 1020 at y 290, too wide for a page.
+# The game lines up a star gift's goods at y 290, from the coins at x 500 on, each next one
+# taking the next of these places; a row too wide for a page.
+GIFT_PLACES = (500, 620, 720, 820, 920, 1020)
 GIFT_ROW_MIDDLE = (760, 290)
 GIFT_ROW_SCALE = 0.8
+GIFT_DIMPLE = 72
 
 
 def progress(real, target, at, picture=None):
@@ -62,10 +65,17 @@ def daily_task():
     ], colour="blue")
 
 
+def gift_row():
+    """A tray with a hollow at each place of the row, which a gift fills from the left."""
+    dimples = [ui.icon("dimple", GIFT_DIMPLE, at=((x - GIFT_ROW_MIDDLE[0]) * GIFT_ROW_SCALE, 0))
+               for x in GIFT_PLACES]
+    return ui.well((516, GIFT_DIMPLE + 28), dimples)
+
+
 def star_gift():
     next_gift = ui.group("node_next_gift", [
         ui.icon("gift_purple", 160, at=(0, 176), loop=ui.sway()),
-        ui.well((510, 150), at=(0, 20)),
+        gift_row(),
         progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
         ui.text("Earn more stars to open it.", 26, box=(250, 68), at=(0, -238)),
     ], visible=False)

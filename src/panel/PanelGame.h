@@ -126,8 +126,6 @@ public:
     /// A lesson's dark mask, and its page and hand; null when there is none.
     engine::ClippingNode* help_clipper = nullptr;
     engine::Node* help_layer = nullptr;
-    /// The soft rims just inside the mask's holes; they come and go with the mask.
-    engine::Node* help_rims = nullptr;
 
     // The sprites of each cell, or null.
 

@@ -4,7 +4,6 @@
 #include "engine/scene/ShapeNode.h"
 #include "model/progress/CandyManager.h"
 #include "panel/BoardSprites.h"
-#include "panel/LessonRim.h"
 #include "panel/PanelGame.h"
 #include "panel/SureNodes.h"
 #include "services/PUI.h"
@@ -39,34 +38,6 @@ Rect hole_around(const Node& button, const Node& mask) {
     const Vec2 corner(button.contentSize().width, button.contentSize().height);
     return Rect::spanning(convert(-kButtonMargin, button, mask),
                           convert(corner + kButtonMargin, button, mask));
-}
-
-/// The round badge on a button's corner that shows its count or offers more, in the mask's space.
-std::vector<lesson_rim::Circle> badges_of(const CandyMagicOne& booster, const Node& mask) {
-    std::vector<lesson_rim::Circle> badges;
-    for (const Node* badge : {booster.node_number_frame.get(), booster.node_add.get()}) {
-        if (!badge || !badge->isVisible()) continue;
-        const Size size = badge->contentSize();
-        const Vec2 middle = convert(size.center(), *badge, mask);
-        const Vec2 side = convert({size.width, size.height / 2}, *badge, mask);
-        badges.push_back({middle, distance(middle, side)});
-    }
-    return badges;
-}
-
-/// Which of a cell's neighbours the lesson lights too; those off the board are dark.
-lesson_rim::Neighbours lit_around(const IntMatrix& lit, CellPoint cell) {
-    lesson_rim::Neighbours around{};
-    for (int up = -1; up <= 1; ++up) {
-        for (int across = -1; across <= 1; ++across) {
-            const int row = cell.row + up;
-            const int col = cell.col + across;
-            const bool inside = row >= 0 && col >= 0 && row < static_cast<int>(lit.size()) &&
-                                col < static_cast<int>(lit[row].size());
-            around[up + 1][across + 1] = inside && lit[row][col] == 1;
-        }
-    }
-    return around;
 }
 
 /// The first cell of a booster lesson that the player has not picked yet.
@@ -119,14 +90,10 @@ int PanelGame::of_create_help_black_cell() {
     help_clipper->setContentSize(g->pub_visible_size);
     help_clipper->setInverted(true);
     add_at_origin(help_clipper, kMaskOrder);
-    help_rims = Node::create();
-    add_at_origin(help_rims, kMaskOrder);
 
     const CandyMagicOne* const booster = lesson_booster();
     if (booster && booster->button_gaming) {
-        const Rect hole = hole_around(*booster->button_gaming, *help_clipper);
-        holes->fillRect(hole);
-        help_rims->addChild(lesson_rim::round(hole, badges_of(*booster, *help_clipper)));
+        holes->fillRect(hole_around(*booster->button_gaming, *help_clipper));
     }
     if (booster && booster->ib_doing) {
         for (const auto [row, col] : screen->helping_magic_gaming_points) {
@@ -135,15 +102,10 @@ int PanelGame::of_create_help_black_cell() {
     }
 
     int top_row = -1;
-    const IntMatrix lit_cells = screen->help_screen;
     for (const auto [row, col] : screen->points()) {
         int& lit = screen->help_screen[row][col];
         if (lit != 1) continue;
-        const Rect hole(col * cell_height, row * cell_width, cell_height, cell_width);
-        holes->fillRect(hole);
-        if (Sprite* const rim = lesson_rim::cell(hole, lit_around(lit_cells, {row, col}))) {
-            help_rims->addChild(rim);
-        }
+        holes->fillRect({col * cell_height, row * cell_width, cell_height, cell_width});
         top_row = row;
         // A booster lesson lights other cells at each step.
         if (booster) lit = 0;
@@ -181,7 +143,6 @@ void PanelGame::of_create_help_hand() {
 void PanelGame::of_help_end() {
     screen->ib_help = false;
     discard(help_clipper);
-    discard(help_rims);
     if (help_layer) discard_after(help_layer, fadeOut(kFadeSeconds));
     if (!lesson_booster()) return;
     of_create_help_black_cell();

@@ -33,6 +33,7 @@ def sheet(name):
 
 
 BOARD = sheet("tex/board_tex")
+GOALS = sheet("tex/target_tex")
 GROUND = sheet("tex/map_tex")
 CELLS = [GROUND[f"map_cell_{number}.png"] for number in (1, 2)]
 
@@ -99,6 +100,28 @@ class Pieces(unittest.TestCase):
                 np.median(grey(on(cell, *layers))[showing])
                 for layers in ((), (BOARD["jelly1.png"],), (BOARD["jelly2.png"],)))
             self.assertGreater(min(abs(one - two), abs(one - bare), abs(two - bare)), 0.12)
+
+
+class Goals(unittest.TestCase):
+    # The top bar shows a goal's 128 px picture at a quarter of its size.
+    TOP_BAR = 32
+    # Every colour counts towards these.
+    ANY_COLOUR = ("line", "bomb", "same", "line_line", "bomb_bomb", "bomb_line", "same_same",
+                  "same_line", "same_bomb")
+
+    def test_a_goal_that_any_colour_counts_towards_shows_every_colour(self):
+        hues = [mean_hue_and_saturation(at_cell_size(BOARD[f"f{colour}.png"]))[0]
+                for colour in COLOURS]
+        for name in self.ANY_COLOUR:
+            with self.subTest(goal=name):
+                picture = GOALS[f"target_{name}.png"].resize((self.TOP_BAR, self.TOP_BAR),
+                                                             Image.LANCZOS)
+                pixels = np.asarray(picture.convert("RGB"), dtype=float)[opaque(picture)] / 255
+                hsv = np.array([colorsys.rgb_to_hsv(*pixel) for pixel in pixels])
+                vivid = hsv[hsv[:, 1] > 0.35]
+                for colour, hue in zip(COLOURS, hues):
+                    near = sum(hue_distance(hue, pixel_hue) < 0.035 for pixel_hue in vivid[:, 0])
+                    self.assertGreater(near / len(pixels), 0.012, f"colour {colour}")
 
 
 def inside(mask):

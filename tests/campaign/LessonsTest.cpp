@@ -118,50 +118,44 @@ constexpr engine::Color kDarkness{0x14, 0x0a, 0x20};
 constexpr float kFullDark = 0xa8 / 255.0f;
 constexpr float kNearly = 0.06f;
 
-/// How the lesson's mask darkens the screen, with the page and the hand hidden: with its rims, and
-/// with its holes alone.
+/// How the lesson's mask darkens the screen, with the page and the hand hidden: against the screen
+/// without anything that the lesson lays over the board from the mask up.
 class Darkening {
 public:
     explicit Darkening(LevelSession& session) {
         PanelGame& view = session.view();
         view.help_layer->setVisible(false);
         masked_ = session.capture();
-        view.help_rims->setVisible(false);
-        holes_ = session.capture();
-        view.help_clipper->setVisible(false);
+        std::vector<engine::Node*> overlay;
+        for (engine::Node* node : view.help_clipper->parent()->children()) {
+            if (node->zOrder() < view.help_clipper->zOrder() || !node->isVisible()) continue;
+            overlay.push_back(node);
+            node->setVisible(false);
+        }
         bare_ = session.capture();
-        view.help_clipper->setVisible(true);
-        view.help_rims->setVisible(true);
+        for (engine::Node* node : overlay) node->setVisible(true);
         view.help_layer->setVisible(true);
     }
 
-    float opacity(engine::Vec2 world) const { return opacity(masked_, world); }
-    float holesOpacity(engine::Vec2 world) const { return opacity(holes_, world); }
+    /// The share of the way from a place's own colour to the mask's colour.
+    float opacity(engine::Vec2 world) const {
+        const auto sum = [](engine::Color c) { return c.r + c.g + c.b; };
+        const engine::Color bare = at(bare_, world);
+        const float span = static_cast<float>(sum(bare) - sum(kDarkness));
+        return span > 24 ? (sum(bare) - sum(at(masked_, world))) / span : kFullDark;
+    }
     bool onScreen(engine::Vec2 world) const {
         return world.x >= 0 && world.y >= 0 && world.x < bare_.width && world.y < bare_.height;
     }
 
 private:
-    float opacity(const engine::Image& shown, engine::Vec2 world) const {
-        const auto sum = [](engine::Color c) { return c.r + c.g + c.b; };
-        const engine::Color bare = at(bare_, world);
-        const float span = static_cast<float>(sum(bare) - sum(kDarkness));
-        return span > 24 ? (sum(bare) - sum(at(shown, world))) / span : kFullDark;
-    }
     static engine::Color at(const engine::Image& image, engine::Vec2 world) {
         return image.at(static_cast<int>(std::floor(world.x)),
                         image.height - 1 - static_cast<int>(std::floor(world.y)));
     }
 
     engine::Image masked_;
-    engine::Image holes_;
     engine::Image bare_;
-};
-
-/// A hole of the mask, on the screen.
-struct Hole {
-    engine::Rect box;
-    bool round = false;
 };
 
 engine::Rect onScreen(const engine::Node& node, engine::Vec2 from, engine::Vec2 to) {
@@ -170,95 +164,60 @@ engine::Rect onScreen(const engine::Node& node, engine::Vec2 from, engine::Vec2 
 
 /// The holes as the mask is to cut them: the booster's button grown by 10 units on every side, and
 /// each lit cell's square.
-std::vector<Hole> expectedHoles(const PanelGame& view, const std::vector<CellPoint>& cells) {
-    std::vector<Hole> holes;
+std::vector<engine::Rect> expectedHoles(const PanelGame& view,
+                                        const std::vector<CellPoint>& cells) {
+    std::vector<engine::Rect> holes;
     const std::string& lesson = view.screen->helping_magic_gaming;
     if (!lesson.empty()) {
         const CandyMagicOne* const booster = &g->pub_magic->of_get_magic(lesson);
         const engine::Size size = booster->button_gaming->contentSize();
         holes.push_back(
-            {onScreen(*booster->button_gaming, {-10, -10}, {size.width + 10, size.height + 10}),
-             true});
+            onScreen(*booster->button_gaming, {-10, -10}, {size.width + 10, size.height + 10}));
     }
     const float across = view.cell_height;
     const float up = view.cell_width;
     for (const auto [row, col] : cells) {
-        holes.push_back({onScreen(*view.help_clipper, {col * across, row * up},
-                                  {(col + 1) * across, (row + 1) * up})});
+        holes.push_back(onScreen(*view.help_clipper, {col * across, row * up},
+                                 {(col + 1) * across, (row + 1) * up}));
     }
     return holes;
 }
 
-bool inAnyHole(const std::vector<Hole>& holes, engine::Vec2 place, float margin) {
-    return std::ranges::any_of(holes, [&](const Hole& hole) {
-        const engine::Rect& b = hole.box;
+bool inAnyHole(const std::vector<engine::Rect>& holes, engine::Vec2 place, float margin) {
+    return std::ranges::any_of(holes, [&](const engine::Rect& b) {
         return place.x > b.minX() - margin && place.x < b.maxX() + margin &&
                place.y > b.minY() - margin && place.y < b.maxY() + margin;
     });
 }
 
-/// Walks into a hole from the middle of one of its sides, `inward` being a unit step.
-std::vector<float> inwards(const Darkening& darkening, engine::Vec2 edge, engine::Vec2 inward) {
-    std::vector<float> opacities;
-    for (float in = 0.5f; in < 12; ++in) opacities.push_back(darkening.opacity(edge + inward * in));
-    return opacities;
-}
-
-/// Holes as the mask is to cut them, hard-edged; darkness all the same outside them, up to 20 units
-/// away; a rim inside each that meets the darkness at the edge, fades out softly over a few units
-/// and darkens the corners of a round hole; no rim between two lit cells side by side.
+/// Holes as the mask is to cut them, hard-edged and lit right up to their edges and into their
+/// corners, with nothing drawn inside; darkness all the same outside them, up to 20 units away.
 void expectMask(LevelSession& session, const std::vector<CellPoint>& cells,
                 const std::string& when) {
     SCOPED_TRACE(when);
-    const std::vector<Hole> holes = expectedHoles(session.view(), cells);
+    constexpr float kJustInside = 1.5f;
+    const std::vector<engine::Rect> holes = expectedHoles(session.view(), cells);
     ASSERT_FALSE(holes.empty());
     const Darkening darkening(session);
-    for (const Hole& hole : holes) {
-        const engine::Rect& b = hole.box;
+    for (const engine::Rect& b : holes) {
         const engine::Vec2 middle = b.center();
         const engine::Vec2 half(b.size.width / 2, b.size.height / 2);
         for (const engine::Vec2 side : {engine::Vec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
             const engine::Vec2 edge = middle + engine::Vec2(side.x * half.x, side.y * half.y);
             const engine::Vec2 along(side.y, side.x);
-            for (float t = -0.8f; t <= 0.8f; t += 0.2f) {
+            for (float t = -1; t <= 1.01f; t += 0.2f) {
                 const engine::Vec2 spot =
                     edge + engine::Vec2(along.x * half.x, along.y * half.y) * t;
-                EXPECT_NEAR(darkening.holesOpacity(spot - side * 1.5f), 0, kNearly) << "hard hole";
+                const engine::Vec2 inside = spot - side * kJustInside - along * t * kJustInside;
+                EXPECT_NEAR(darkening.opacity(inside), 0, kNearly) << "lit to the edge";
                 for (float out = 1.5f; out < 20; out += 3) {
                     const engine::Vec2 outside = spot + side * out;
                     if (!darkening.onScreen(outside) || inAnyHole(holes, outside, 1)) continue;
-                    EXPECT_NEAR(darkening.holesOpacity(outside), kFullDark, kNearly) << "hole";
-                    EXPECT_NEAR(darkening.opacity(outside), kFullDark, kNearly) << "lit outside";
+                    EXPECT_NEAR(darkening.opacity(outside), kFullDark, kNearly) << "dark outside";
                 }
             }
-            // A button's count badge lies over its upper right corner, in the clear.
-            if (hole.round && (side.x > 0 || side.y > 0)) continue;
-            const std::vector<float> rim = inwards(darkening, edge, -side);
-            if (inAnyHole(holes, edge + side * 2, 0)) {
-                EXPECT_NEAR(rim.front(), 0, kNearly) << "seam between lit cells";
-                continue;
-            }
-            EXPECT_GT(rim.front(), 0.6f * kFullDark) << "rim meets the darkness";
-            EXPECT_NEAR(rim.back(), 0, kNearly) << "rim stays at the edge";
-            EXPECT_GE(std::ranges::count_if(rim, [](float o) { return o > 0.05f && o < 0.6f; }), 2)
-                << "rim soft";
-            EXPECT_TRUE(std::ranges::is_sorted(rim, std::greater<>())) << "rim fades inwards";
         }
         EXPECT_NEAR(darkening.opacity(middle), 0, kNearly) << "middle lit";
-        for (const engine::Vec2 corner : {engine::Vec2(-1, -1), {-1, 1}, {1, -1}, {1, 1}}) {
-            const engine::Vec2 tip = middle + engine::Vec2(corner.x * half.x, corner.y * half.y);
-            const bool open =
-                !inAnyHole(holes, tip + engine::Vec2(corner.x * 2, -corner.y * 2), 0) &&
-                !inAnyHole(holes, tip + engine::Vec2(-corner.x * 2, corner.y * 2), 0);
-            // A round button's count badge lies over its upper right corner, in the clear.
-            if (!open || (hole.round && corner.x > 0 && corner.y > 0)) continue;
-            const float opacity = darkening.opacity(tip - corner * 3);
-            if (hole.round) {
-                EXPECT_NEAR(opacity, kFullDark, 0.1f) << "round hole";
-            } else {
-                EXPECT_GT(opacity, 0.25f) << "rounded corner";
-            }
-        }
     }
 }
 
@@ -271,13 +230,11 @@ int cutsOfTheLight(LevelSession& session, const CandyMagicOne& booster) {
         view.help_layer->setVisible(false);
         const engine::Image masked = session.capture();
         view.help_clipper->setVisible(false);
-        view.help_rims->setVisible(false);
         const engine::Image lit = session.capture();
         booster.node_doing->setVisible(false);
         const engine::Image unlit = session.capture();
         booster.node_doing->setVisible(true);
         view.help_clipper->setVisible(true);
-        view.help_rims->setVisible(true);
         view.help_layer->setVisible(true);
         for (std::size_t i = 0; i < lit.pixels.size(); ++i) {
             if (lit.pixels[i] != unlit.pixels[i] && lit.pixels[i] != masked.pixels[i]) ++cuts;
@@ -289,7 +246,7 @@ int cutsOfTheLight(LevelSession& session, const CandyMagicOne& booster) {
 
 }  // namespace
 
-TEST(Lessons, ABoosterLessonLightsItsButtonRoundAndSoftAndNothingBeside) {
+TEST(Lessons, ABoosterLessonLightsItsButtonAndItsCellsAndNothingBeside) {
     LevelSession session({.size = kScreen});
     int lessons = 0;
     for (int level = 1; level <= kLevels; ++level) {
@@ -317,7 +274,7 @@ TEST(Lessons, ABoosterLessonLightsItsButtonRoundAndSoftAndNothingBeside) {
     EXPECT_GT(lessons, 0);
 }
 
-TEST(Lessons, ALessonsLitCellsShowAsOneRoundedPatchWithASoftRim) {
+TEST(Lessons, ALessonLightsItsCellsWholeAndNothingBeside) {
     LevelSession session({.size = kScreen});
     ASSERT_TRUE(session.open(1));
     session.skipIntro();

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "DialogStage.h"
@@ -64,78 +67,61 @@ std::vector<Place> placesOf(const Goods& goods) {
     return places;
 }
 
-/// Checks that the row of goods lies on the dialog's page with these amounts, from left to right:
-/// each one a "×" just left of the amount in the common digits, tall enough to read and clear of
-/// every picture and every other amount.
+/// Where the page's point (500, 290), the start of every row, and a point further along it, lie on
+/// the screen.
+std::pair<engine::Vec2, engine::Vec2> rowOnScreen(DialogStage& game) {
+    const engine::Node* const page = game.find("panel_pub1");
+    return {page->toWorld({500, 290}), page->toWorld({1020, 290})};
+}
+
+/// Checks the row of goods that the dialog adds to its page, from left to right: each picture
+/// standing by its middle at its place on the line y 290, each amount in the common digits where
+/// and as the row puts it, nothing else beside them, and all of it on the page and the amounts
+/// tall enough to read and clear of one another.
 void expectRow(DialogStage& game, const Goods& goods) {
     // Pixels on the screen: a 40-unit cell of the common digits at 0.6, on a page shown at 0.6.
     constexpr float kReadableHeight = 14;
-    constexpr float kSignGap = 3;
     std::vector<const engine::BitmapLabel*> numbers;
-    std::vector<const engine::Label*> signs;
-    std::vector<engine::Rect> pictures;
-    std::vector<float> picture_xs;
+    std::vector<const engine::Sprite*> pictures;
     for (engine::Node* item : game.find("panel_pub1")->children()) {
         if (item->contentSize().width == 0) continue;
         EXPECT_GT(item->toWorld({0, 0}).x, 45);
         EXPECT_LT(item->toWorld({item->contentSize().width, 0}).x, 435);
         if (const auto* number = dynamic_cast<engine::BitmapLabel*>(item)) {
             numbers.push_back(number);
-        } else if (const auto* sign = dynamic_cast<engine::Label*>(item)) {
-            signs.push_back(sign);
-        } else if (dynamic_cast<engine::Sprite*>(item)) {
-            pictures.push_back(boxOf(item));
-            picture_xs.push_back(item->position().x);
+        } else if (const auto* picture = dynamic_cast<engine::Sprite*>(item)) {
+            pictures.push_back(picture);
+        } else {
+            ADD_FAILURE() << "something beside the goods";
         }
     }
 
-    // Each amount is the number in the common digits and the sign that goes with it.
     const std::vector<Place> places = placesOf(goods);
     ASSERT_EQ(numbers.size(), places.size());
-    ASSERT_EQ(signs.size(), places.size());
-    struct Amount {
-        std::string text;
-        engine::Rect sign, number;
-    };
-    std::vector<Amount> amounts;
+    ASSERT_EQ(pictures.size(), places.size());
+    std::vector<std::string> shown, expected;
     for (std::size_t index = 0; index < places.size(); ++index) {
+        const engine::Sprite& picture = *pictures[index];
+        EXPECT_EQ(picture.position(), engine::Vec2(places[index].picture, 290));
+        EXPECT_EQ(picture.anchor(), engine::Vec2(0.5f, 0.5f));
+        EXPECT_EQ(picture.zOrder(), 3);
+
         const engine::BitmapLabel& number = *numbers[index];
-        amounts.push_back(
-            {signs[index]->text() + number.text(), boxOf(signs[index]), boxOf(&number)});
+        shown.push_back(number.text());
         EXPECT_EQ(number.position(), engine::Vec2(places[index].amount, 274));
         EXPECT_EQ(number.anchor(), engine::Vec2(places[index].across, 0.5f));
         EXPECT_FLOAT_EQ(number.scaleX(), 0.6f);
         EXPECT_EQ(number.zOrder(), 6);
-        EXPECT_GE(amounts.back().number.size.height, kReadableHeight) << number.text();
+        EXPECT_GE(boxOf(&number).size.height, kReadableHeight) << number.text();
+        for (std::size_t next = index + 1; next < places.size(); ++next) {
+            EXPECT_FALSE(meet(boxOf(&number), boxOf(numbers[next])))
+                << number.text() << " and " << numbers[next]->text();
+        }
     }
-
-    std::vector<std::string> shown, expected;
-    std::vector<float> expected_xs;
-    for (const Amount& amount : amounts) shown.push_back(amount.text);
     for (const long amount : goods) {
-        if (amount > 0) expected.push_back("\u00d7" + std::to_string(amount));
+        if (amount > 0) expected.push_back(std::to_string(amount));
     }
-    for (const Place& place : places) expected_xs.push_back(place.picture);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(picture_xs, expected_xs);
-
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        const Amount& amount = amounts[i];
-        EXPECT_NEAR(amount.sign.maxX(), amount.number.minX(), kSignGap) << amount.text;
-        EXPECT_NEAR(amount.sign.center().y, amount.number.center().y, kSignGap) << amount.text;
-        for (const engine::Rect& picture : pictures) {
-            EXPECT_FALSE(meet(amount.number, picture)) << amount.text << " over a picture";
-            EXPECT_FALSE(meet(amount.sign, picture)) << amount.text << "'s sign over a picture";
-        }
-        for (std::size_t j = i + 1; j < amounts.size(); ++j) {
-            const Amount& next = amounts[j];
-            for (const engine::Rect& one : {amount.sign, amount.number}) {
-                for (const engine::Rect& other : {next.sign, next.number}) {
-                    EXPECT_FALSE(meet(one, other)) << amount.text << " and " << next.text;
-                }
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -187,6 +173,7 @@ TEST(DailyTask, PaysWhatItShowsOnce) {
 TEST(StarGifts, EachInTurnWaitsForItsStarsAndGrantsWhatItShows) {
     DialogStage game({.framesPerSecond = 20});
     const auto gifts = g->pub_task->pub_star_gifts;
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> firstRow;
     for (size_t index = 0; index < gifts.size(); ++index) {
         const CandyTaskStarGiftOne& gift = gifts[index];
         SCOPED_TRACE(gift.pub_stars);
@@ -199,6 +186,9 @@ TEST(StarGifts, EachInTurnWaitsForItsStarsAndGrantsWhatItShows) {
         EXPECT_EQ(game.textOf("label_real"), std::to_string(gift.pub_stars - 1));
         EXPECT_FALSE(game.shows("button_get_it"));
         expectRow(game, goods);
+        // However short or long, a row starts at the same place, in the same size.
+        if (!firstRow) firstRow = rowOnScreen(game);
+        EXPECT_EQ(rowOnScreen(game), *firstRow);
         game.choose("button_close");
 
         setStars(gift.pub_stars);

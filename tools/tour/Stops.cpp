@@ -168,6 +168,18 @@ Step takeStarGifts(int count) {
     };
 }
 
+/// Each star gift in turn, as the dialog shows it before its stars are there.
+std::vector<Stop> withEveryStarGift(std::vector<Stop> stops) {
+    const std::size_t count = CandyTask().pub_star_gifts.size();
+    for (std::size_t taken = 0; taken < count; ++taken) {
+        const std::string number = std::to_string(taken + 1);
+        const std::string name = "dialog_star_gift_" + std::string(2 - number.size(), '0') + number;
+        stops.push_back(
+            stop(name, {map(), takeStarGifts(static_cast<int>(taken)), click("button_star_gift")}));
+    }
+    return stops;
+}
+
 void loseLife(Journey&) {
     g->pub_magic->of_use_life_do();
 }
@@ -242,7 +254,7 @@ void screen(Journey& game) {
 }  // namespace
 
 const std::vector<Stop>& stops() {
-    static const std::vector<Stop> all = {
+    static const std::vector<Stop> all = withEveryStarGift({
         stop("home", {}),
         stop("home_loading", {screen<LayerMenu>, wait(1)}),
         stop("home_quit", {pressBack}),
@@ -267,9 +279,7 @@ const std::vector<Stop>& stops() {
         stop("dialog_level_select_timed", {map(16), tapLevel(16)}),
         stop("dialog_daily_task", {map(), click("button_daily_task")}),
         stop("dialog_daily_task_done", {map(), finishTask, click("button_daily_task")}),
-        stop("dialog_star_gift", {map(), click("button_star_gift")}),
         stop("dialog_star_gift_due", {map(30), click("button_star_gift")}),
-        stop("dialog_star_gift_last", {map(), takeStarGifts(16), click("button_star_gift")}),
         stop("dialog_star_gift_none", {map(), takeStarGifts(17), click("button_star_gift")}),
         stop("dialog_lives", {map(), click("button_add_life")}),
         stop("dialog_coins", {map(), click("button_add_coin")}),
@@ -331,6 +341,6 @@ const std::vector<Stop>& stops() {
         stop("older_levels", {progress(11), selectFirstGroup, screen<LayerStageA>}),
         stop("older_select_panel", {map(14), openOlderSelectPanel}),
         stop("older_goal_panel", {level(14), openOlderGoalPanel}),
-    };
+    });
     return all;
 }

@@ -29,11 +29,12 @@ def hammer():
 
 def exchange():
     """Two arrows passing one another: swaps any two neighbours."""
-    shape = path("M22 26H70V15Q70 5 79 11L113 33Q120 38 113 43L79 65Q70 71 70 61V50H22"
-                 "Q12 50 12 40V36Q12 26 22 26Z")
+    # The lower one's tail ends below the middle of a count written at the picture's lower right.
+    shape = path("M34 26H70V15Q70 5 79 11L113 33Q120 38 113 43L79 65Q70 71 70 61V50H34"
+                 "Q24 50 24 40V36Q24 26 34 26Z")
     back = moved(shape, 128, 128, turn=180)
-    return (puffy(back, BLUE, 4, 6) + gloss(box(50, 82, 58, 7, 3.5), 0.8)
-            + puffy(shape, ORANGE, 4, 6) + gloss(box(20, 30, 58, 7, 3.5), 0.8))
+    return (puffy(back, BLUE, 4, 6) + gloss(box(50, 82, 46, 7, 3.5), 0.8)
+            + puffy(shape, ORANGE, 4, 6) + gloss(box(32, 30, 46, 7, 3.5), 0.8))
 
 
 def reset():
@@ -62,7 +63,8 @@ def same():
     head = (grown(shape, edge_of(PURPLE), 7.5) + grown(shape, WHITE, 4) + clipped(bands, shape)
             + rim(shape, darker(PURPLE), -5, 0.35) + glint(57, 22, 6, -58))
     wand = turned(moved(_candy_stick(56, 70, 16, 70, PURPLE) + head, 6, 2, 0.9), 32, 62, 66)
-    sparks = ((20, 30, 12, YELLOW), (108, 104, 12, PINK))
+    # Clear of the lower right, where a count may be written over the picture.
+    sparks = ((20, 30, 12, YELLOW), (24, 84, 10, PINK))
     return wand + "".join(puffy(star(x, y, size, 0.45, 4), colour, 2.5, 2)
                           for x, y, size, colour in sparks)
 

@@ -58,4 +58,5 @@ def _booster_bar():
 def build(package):
     _lottery(package)
     package.sheet("ui/boosters", _booster_bar())
-    package.picture("pic/icon_coin.png", props.draw(props.coin(), 68))
+    # A star gift's coins, beside its boosters and as large.
+    package.picture("pic/icon_coin.png", props.draw(props.coin(), BAR_BOOSTER))
