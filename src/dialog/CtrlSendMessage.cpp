@@ -1,5 +1,6 @@
 #include "dialog/CtrlSendMessage.h"
 
+#include <system_error>
 #include <thread>
 
 #include "Common/Smtp.h"
@@ -29,7 +30,14 @@ void CtrlSendMessage::Send() {
     m_Outcome->m_State = kSending;
     m_Scene = engine::director().runningScene();
     Mail mail{m_SenderMailInfoList, m_MailDestination, m_MailTitle, m_Body};
-    std::thread(tpSend, std::move(mail), m_Outcome).detach();
+    try {
+        std::thread(tpSend, std::move(mail), m_Outcome).detach();
+    } catch (const std::system_error& error) {
+        // The mail fails as one that no account took, and the window hears so at its next check.
+        engine::log("the mail cannot be sent: its thread did not start: %s", error.what());
+        m_Outcome->m_IsSuccess = false;
+        m_Outcome->m_State.store(kFailed, std::memory_order_release);
+    }
     if (m_Scene) m_Scene->schedule(kCheckTimer, kCheckSeconds, [this](float) { Check(); });
 }
 

@@ -1,6 +1,8 @@
 #include "ScriptedPeer.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -40,20 +42,28 @@ void sendInParts(int client, const std::string& reply) {
 }  // namespace
 
 ScriptedPeer::ScriptedPeer(std::vector<std::string> replies)
-    : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* address = reinterpret_cast<sockaddr*>(&loopback);
     socklen_t size = sizeof loopback;
     if (bind(listener_, address, size) != 0 || listen(listener_, 1) != 0 ||
         getsockname(listener_, address, &size) != 0) {
-        throw std::runtime_error("cannot listen on loopback");
+        CloseSocket(listener_);
+        throw std::system_error(errno, std::generic_category(),
+                                "the scripted mail peer cannot listen on loopback");
     }
     port_ = ntohs(loopback.sin_port);
-    thread_ = std::thread([this, replies = std::move(replies)] {
-        int client = acceptInTime(listener_);
-        if (client >= 0) play(client, replies);
-        CloseSocket(client);
-    });
+    try {
+        thread_ = std::thread([this, replies = std::move(replies)] {
+            int client = acceptInTime(listener_);
+            if (client >= 0) play(client, replies);
+            CloseSocket(client);
+        });
+    } catch (const std::system_error& error) {
+        CloseSocket(listener_);
+        throw std::runtime_error(std::string("the scripted mail peer did not start: ") +
+                                 error.what());
+    }
 }
 
 ScriptedPeer::~ScriptedPeer() {

@@ -164,30 +164,82 @@ class Blasts(unittest.TestCase):
         self.assertLess(beam.max(), 0.85)
 
 
+# The level texts are read as the game reads them: `PF::key`, `PF::key_format`, `PF::to_int` and
+# `PF::parse_matrix`.
+
 def key(text, name):
-    """The value between the first two records of a name, as the game reads it, or None."""
-    found = re.search(rf"\[{name}\](.*?)\[{name}\]", text, re.S)
-    return found and found.group(1).strip()
+    """The text between the first two records of a name; empty when there are not two."""
+    tag = f"[{name}]"
+    start = text.find(tag)
+    end = text.find(tag, start + len(tag)) if start >= 0 else -1
+    return text[start + len(tag):end] if end >= 0 else ""
 
 
-def matrix(text, rows, separator):
-    """Row 0 is the last line."""
-    lines = text.split("\n")[:rows] if text else []
-    return [line.split(separator) if separator else list(line) for line in reversed(lines)]
+def key_format(text, name):
+    """The value with LF line ends and no tabs, blanks or empty lines, one line end dropped at
+    each end."""
+    value = key(text, name).replace("\r\n", "\n").replace("\t", "").replace(" ", "")
+    return re.sub(r"\n\n+", "\n", value).removeprefix("\n").removesuffix("\n")
 
 
-def points(text):
-    return [tuple(int(part) for part in line.split(",")[:2])
-            for line in (text or "").split("\n") if line.count(",")]
+def whole(text):
+    """The number that leading white space, a sign and digits make, as strtol reads it; else 0."""
+    found = re.match(r"[ \t\n\v\f\r]*([+-]?\d+)", text)
+    return int(found.group(1)) if found else 0
+
+
+def count(text, name, fewest, most=64):
+    """A board's rows, columns or colours, held to what the game allows."""
+    return min(max(whole(key(text, name)), fewest), most)
+
+
+def matrix(text, rows, columns, separator, fill):
+    """Row 0 is the last non-empty line, the row above it the line before, and so on; a short or
+    missing row keeps `fill` where it has no value. Without a separator each character is one."""
+    lines = [line for line in text.replace("\r\n", "\n").split("\n") if line]
+    grid = [[fill] * columns for _ in range(rows)]
+    for row in grid[:len(lines)]:
+        values = lines.pop().split(separator) if separator else list(lines.pop())
+        row[:len(values[:columns])] = values[:columns]
+    return grid
+
+
+def points(text, rows, columns):
+    """The cells that lines of a row and a column name, where they lie on the board."""
+    cells = []
+    for line in text.split("\n"):
+        fields = line.split(",")
+        if len(fields) >= 2:
+            cell = whole(fields[0]), whole(fields[1])
+            if 0 <= cell[0] < rows and 0 <= cell[1] < columns:
+                cells.append(cell)
+    return cells
+
+
+class LevelText(unittest.TestCase):
+    """Reads what the game reads."""
+
+    def test_values_are_formatted_and_matrices_end_in_row_0(self):
+        text = "[n] 7x[n][m]\r\n\t1, 2,9\r\n\r\n\r\n3,4\r\n 5 \r\n[m][open]1"
+        self.assertEqual(key(text, "n"), " 7x")
+        self.assertEqual(whole(key(text, "n")), 7)
+        self.assertEqual(whole("x7"), 0)
+        self.assertEqual(key(text, "open"), "")
+        self.assertEqual(key_format(text, "m"), "1,2,9\n3,4\n5")
+        self.assertEqual(matrix(key_format(text, "m"), 2, 2, ",", "*"), [["5", "*"], ["3", "4"]])
+        self.assertEqual(matrix("10\n\n01", 3, 3, "", "0"),
+                         [["0", "1", "0"], ["1", "0", "0"], ["0", "0", "0"]])
+        self.assertEqual(points("1,2\n9,0\n3\n 2,1,x", 4, 4), [(1, 2), (2, 1)])
 
 
 SPECIALS = {1: "row", 2: "col", 4: "bomb"}
+BOOSTER_NAMES = "hammer,cross,same,reset,exchange"  # A name is any part of this.
 
 
 def piece_on(symbols, tools, row, column):
     """The frame of the piece that a level fixes on a cell, or None where chance picks it."""
-    symbol = symbols[row][column].strip() if symbols else "*"
-    tool = int(tools[row][column]) if tools else 0
+    symbol = symbols[row][column]
+    tool = whole(tools[row][column])
     if tool == 7:
         return "wheel"
     if symbol == "8":
@@ -211,28 +263,41 @@ class Lessons(unittest.TestCase):
 
     @staticmethod
     def guided():
-        """(level, lesson, frames of the pieces on its cells, colours the level plays with)."""
-        for path in sorted((PACKAGE / "screen").glob("level_*")):
+        """(level, lesson, frames of the pieces on its cells, colours the level plays with, and
+        whether a layout beside the level text may put other pieces there)."""
+        for path in sorted((PACKAGE / "screen").glob("level_???")):
             text = path.read_text()
-            picture = key(key(text, "help") or "", "help_png_begin") or ""
-            if not picture.startswith("lesson/"):
-                continue
             help_section = key(text, "help")
-            rows = int(key(text, "row_count"))
-            symbols, tools = (matrix(key(text, name), rows, ",") for name in ("symbol", "tool"))
-            booster_cells = points(key(help_section, "helping_magic_gaming_points"))
-            lit = matrix(key(help_section, "help_screen"), rows, "")
+            picture = key_format(help_section, "help_png_begin")
+            lit_text = key_format(help_section, "help_screen")
+            # The game shows a lesson's picture only with lit cells, and a picture to show before
+            # play in its place.
+            shown = (len(picture) >= 5 and len(lit_text) >= 11
+                     and len(key_format(help_section, "help_png_before")) < 5)
+            if not shown or not picture.startswith("lesson/"):
+                continue
+            rows, columns = count(text, "row_count", 4), count(text, "column_count", 3)
+            screen = key(text, "screen")
+            symbols = matrix(key_format(screen, "symbol"), rows, columns, ",", "*")
+            tools = matrix(key_format(screen, "tool"), rows, columns, ",", "0")
+            booster_cells = []
+            if key_format(help_section, "helping_magic_gaming") in BOOSTER_NAMES:
+                booster_cells = points(key_format(help_section, "helping_magic_gaming_points"),
+                                       rows, columns)
+            lit = matrix(lit_text, rows, columns, "", "0")
             cells = booster_cells or [(row, column) for row, line in enumerate(lit)
-                                      for column, mark in enumerate(line) if mark == "1"]
-            lesson = Path(picture).stem
-            yield (path.name, lesson, [piece_on(symbols, tools, *cell) for cell in cells],
-                   int(key(text, "color_count")))
+                                      for column, mark in enumerate(line) if whole(mark) == 1]
+            yield (path.name, Path(picture).stem,
+                   [piece_on(symbols, tools, *cell) for cell in cells],
+                   count(text, "color_count", 3, 8),
+                   (PACKAGE / "screen" / f"{path.name}_standard1.tmx").exists())
 
     def test_the_pieces_of_a_guided_lesson_are_those_of_its_cells(self):
         seen = 0
-        for level, lesson, on_cells, colours in self.guided():
+        for level, lesson, on_cells, colours, laid_out in self.guided():
             seen += 1
             with self.subTest(level=level, lesson=lesson):
+                self.assertFalse(laid_out, "the pieces of its layout are not read here")
                 strip = lessons.GUIDED[lesson][0].split()
                 before = strip[:strip.index("gives")] if "gives" in strip else strip
                 shown = [frame for icon in strip for frame in lessons.pieces(icon)]

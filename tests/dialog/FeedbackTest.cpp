@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -9,9 +11,12 @@
 
 #include "dialog/FeedbackSettings.h"
 #include "dialog/UiFeedback.h"
+#include "engine/base/Files.h"
 #include "harness/GameSession.h"
+#include "harness/TempDir.h"
 #include "services/PF.h"
 #include "support/LogCapture.h"
+#include "support/LoneUser.h"
 #include "support/MailServer.h"
 
 using namespace std::chrono_literals;
@@ -94,8 +99,15 @@ protected:
         return waitUntil([&] { return game.shows(message); });
     }
 
+    void TearDown() override {
+        // What the game logged tells why a mail did not go.
+        if (HasFailure()) std::printf("The game's log:\n%s", gameLog.text().c_str());
+    }
+
     GameSession game;
     MuteServer mute;
+    /// Made after the session, which passes on only the lines about assets.
+    const LogCapture gameLog;
 };
 
 }  // namespace
@@ -204,4 +216,27 @@ TEST_F(Feedback, MailStillGoesOutWhenItsSenderIsDestroyedMidway) {
     game.run(0.5);
     ASSERT_EQ(server.mails().size(), 1u);
     EXPECT_THAT(server.mails()[0].body, HasSubstr("Last words"));
+}
+
+// A send that cannot have a thread of its own fails as one that no account took, and says why.
+TEST_F(Feedback, FailsSayingWhyWhenNoThreadCanStart) {
+    if (!LoneUser::isPossible()) GTEST_SKIP() << "taking on a user of its own needs root";
+    const LoneUser user;
+    const TempDir output;
+    open(kRecipient + account("1", mute.port, "first"));
+    ChildProcess confined(
+        [&] {
+            const LogCapture log;
+            user.become(false);
+            send("Is anyone there?");
+            const bool failed = waitFor("txtFailedToSend");
+            std::printf("%s", log.text().c_str());
+            return failed && mute.calls == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        },
+        {.outputFile = output.path() + "log", .errorToOutput = true});
+    const std::optional<int> status = waitAtMost(confined, std::chrono::seconds(60));
+    const std::string log = engine::files::read(output.path() + "log").value_or("");
+    ASSERT_TRUE(status && ChildProcess::succeeded(*status)) << log;
+    EXPECT_THAT(log, HasSubstr("the mail cannot be sent: its thread did not start: Resource "
+                               "temporarily unavailable\n"));
 }

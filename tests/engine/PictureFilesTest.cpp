@@ -1,4 +1,7 @@
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include <SDL_image.h>
@@ -7,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/base/PropertyList.h"
+#include "engine/base/Workers.h"
 #include "engine/platform/Gpu.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/PicturesAhead.h"
@@ -205,6 +209,33 @@ TEST_F(PictureFiles, APaintedStandInForAPictureBeingDecodedAheadHoldsUpNoOtherPi
     EXPECT_EQ(Texture::load(standIn), painted);
     EXPECT_EQ(painted->size(), Size(4, 4));
     EXPECT_EQ(Texture::load(later)->size(), Size(64, 32));
+}
+
+TEST_F(PictureFiles, APaintedStandInWaitsForNoDecodingOfItsPicture) {
+    session.draw();
+    const std::string standIn = package.path() + "stand-in.png";
+    ASSERT_TRUE(savePng(gradient(64, 32), standIn));
+    // More jobs than there are workers keep them busy until the stand-in has been made, or until
+    // it is plain that it waited for the picture's decoding, which starts after them.
+    constexpr int kBusyJobs = 16;
+    std::promise<void> made;
+    const auto madeNow = std::make_shared<std::shared_future<void>>(made.get_future().share());
+    const auto busyEnded = std::make_shared<std::atomic<int>>(0);
+    for (int job = 0; job < kBusyJobs; ++job) {
+        workers::post([madeNow, busyEnded] {
+            madeNow->wait_for(std::chrono::seconds(2));
+            ++*busyEnded;
+        });
+    }
+    Texture::decodeAhead(standIn);
+
+    Texture* const painted =
+        Texture::cached(standIn, {4, 4}, [] { return Image::filled(4, 4, kRed); });
+    EXPECT_EQ(*busyEnded, 0) << "it waited for the decoding";
+    made.set_value();
+    EXPECT_FALSE(PicturesAhead::instance().contains(standIn));
+    EXPECT_EQ(Texture::load(standIn), painted);
+    EXPECT_EQ(painted->size(), Size(4, 4));
 }
 
 TEST_F(PictureFiles, APictureDecodedAheadReportsItsTroubleOnceAndGivesNull) {

@@ -1,17 +1,15 @@
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/base/Files.h"
+#include "harness/ChildProcess.h"
 #include "harness/TempDir.h"
 #include "support/LockHolder.h"
 
@@ -35,33 +33,17 @@ std::set<std::string> namesIn(const std::string& folder) {
 /// The desktop program, started as a player starts it, with its error stream in a file.
 class Game {
 public:
-    Game(const std::string& dataDir, const std::string& errorFile) {
-        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (errors < 0) return;
-        process_ = fork();
-        if (process_ == 0) {
-            dup2(errors, STDERR_FILENO);
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(PELMORANK_GAME, PELMORANK_GAME, "--data-dir", dataDir.c_str(), nullptr);
-            _exit(127);
-        }
-        close(errors);
-    }
-    ~Game() { end(); }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    bool started() const { return process_ > 0; }
+    /// Throws, saying why, when it cannot start.
+    Game(const std::string& dataDir, const std::string& errorFile)
+        : process_({"/usr/bin/env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                    PELMORANK_GAME, "--data-dir", dataDir},
+                   {.errorFile = errorFile}) {}
 
     /// Its exit status once it has ended by itself, or nothing while it runs.
     std::optional<int> exitStatus() {
-        if (process_ <= 0) return status_;
-        int status = 0;
-        if (waitpid(process_, &status, WNOHANG) != process_) return std::nullopt;
-        process_ = -1;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return status_;
+        const std::optional<int> status = process_.poll();
+        if (!status) return std::nullopt;
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
     }
 
     std::optional<int> exitStatusWithin(Clock::duration patience) {
@@ -73,16 +55,12 @@ public:
     }
 
     void end() {
-        // A failed fork gives -1, which must never be signalled or waited for.
-        if (process_ <= 0) return;
-        kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
-        process_ = -1;
+        process_.kill();
+        process_.wait();
     }
 
 private:
-    pid_t process_ = -1;
-    std::optional<int> status_;
+    ChildProcess process_;
 };
 
 std::string contentOf(const std::string& path) {
@@ -101,7 +79,6 @@ TEST(DataFolder, ASecondGameOnItSaysSoAndEndsUntilTheFirstHasGone) {
 
     {
         Game second(data.path(), logs.path() + "refused");
-        ASSERT_TRUE(second.started());
         const std::optional<int> status = second.exitStatusWithin(kRefusalPatience);
         ASSERT_TRUE(status) << "the second game did not end";
         EXPECT_NE(*status, 0);
@@ -113,7 +90,6 @@ TEST(DataFolder, ASecondGameOnItSaysSoAndEndsUntilTheFirstHasGone) {
 
     first.kill();
     Game again(data.path(), logs.path() + "started");
-    ASSERT_TRUE(again.started());
     const auto deadline = Clock::now() + kStartPatience;
     while (!again.exitStatus() && !fs::exists(data.path() + kFirstSave) &&
            Clock::now() < deadline) {

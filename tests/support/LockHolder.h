@@ -1,22 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include <sys/types.h>
+#include "harness/ChildProcess.h"
 
 /// Another process that holds a data folder's lock until it is killed, as a running game would.
 class LockHolder {
 public:
+    /// Throws, saying why, when the process cannot start.
     explicit LockHolder(const std::string& folder);
-    ~LockHolder() { kill(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
 
     bool holds() const { return holds_; }
 
-    void kill();
+    void kill() { process_.reset(); }
 
 private:
-    pid_t process_ = -1;
+    std::optional<ChildProcess> process_;
     bool holds_ = false;
 };

@@ -47,7 +47,9 @@ MailServer::MailServer(const std::string& user, const std::string& password) {
     if (port_ <= 0) {
         process_.reset();
         CloseSocket(channel_);
-        throw std::runtime_error("the mail server did not start: it needs python3-aiosmtpd");
+        throw std::runtime_error(
+            "the mail server did not start: it gave no port (it needs python3-aiosmtpd, and says "
+            "what else went wrong above)");
     }
 }
 

@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "harness/ChildProcess.h"
 
 namespace {
 
@@ -50,14 +52,10 @@ bool openToAll(const std::string& folder) {
 }
 
 bool canOpenToAll(const std::string& folder) {
-    const pid_t child = fork();
-    // A failed fork gives -1, which must never be waited for or signalled.
-    if (child < 0) return false;
-    if (child == 0) _exit(openToAll(folder) ? EXIT_SUCCESS : EXIT_FAILURE);
-    int status = 0;
-    pid_t ended = -1;
-    do {
-        ended = waitpid(child, &status, 0);
-    } while (ended < 0 && errno == EINTR);
-    return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    try {
+        ChildProcess child([&folder] { return openToAll(folder) ? EXIT_SUCCESS : EXIT_FAILURE; });
+        return ChildProcess::succeeded(child.wait());
+    } catch (const std::system_error&) {
+        return false;
+    }
 }

@@ -1,14 +1,15 @@
 #include "support/Unprivileged.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "harness/ChildProcess.h"
 #include "support/OpenToAll.h"
 
 namespace {
@@ -30,22 +31,22 @@ bool handOver(const std::string& path) {
     return !failure;
 }
 
-[[noreturn]] void runAsNobody(const std::function<void()>& check,
-                              const std::vector<std::string>& paths, const std::string& reach) {
+/// Runs in the child, and gives its exit status.
+int runAsNobody(const std::function<void()>& check, const std::vector<std::string>& paths,
+                const std::string& reach) {
     if (!reach.empty() && !openToAll(reach)) {
         std::perror("cannot open the way to what the check reads");
-        _exit(kStillRoot);
+        return kStillRoot;
     }
     bool handed = true;
     for (const std::string& path : paths) handed = handOver(path) && handed;
     if (!handed || setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0 ||
         geteuid() == 0) {
         std::perror("cannot leave root");
-        _exit(kStillRoot);
+        return kStillRoot;
     }
     check();
-    std::fflush(stdout);
-    _exit(testing::Test::HasFailure() ? kFailed : kPassed);
+    return testing::Test::HasFailure() ? kFailed : kPassed;
 }
 
 }  // namespace
@@ -60,22 +61,14 @@ bool runUnprivileged(const std::function<void()>& check, const std::vector<std::
         [&reach] { GTEST_SKIP() << "cannot open " << reach << " to the user who is to read it"; }();
         return false;
     }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    // A failed fork gives -1, which must never be waited for or signalled.
-    if (child < 0) {
-        ADD_FAILURE() << "cannot start a process";
+    int status = 0;
+    try {
+        ChildProcess child([&] { return runAsNobody(check, handOver, reach); });
+        status = child.wait();
+    } catch (const std::system_error& error) {
+        ADD_FAILURE() << error.what();
         return false;
     }
-    if (child == 0) runAsNobody(check, handOver, reach);
-
-    int status = 0;
-    pid_t ended = -1;
-    do {
-        ended = waitpid(child, &status, 0);
-    } while (ended < 0 && errno == EINTR);
-    EXPECT_EQ(ended, child);
     EXPECT_TRUE(WIFEXITED(status)) << "the unprivileged check ended by signal " << WTERMSIG(status);
     EXPECT_NE(WEXITSTATUS(status), kStillRoot) << "the check could not leave root";
     EXPECT_EQ(WEXITSTATUS(status), kPassed) << "the unprivileged check failed, as printed above";

@@ -23,6 +23,7 @@ namespace {
 /// A trial plays the game up to a level, twice.
 constexpr auto kPatience = std::chrono::seconds(900);
 constexpr int kCannotMount = 77;
+constexpr int kBadUsage = 2;
 
 }  // namespace
 
@@ -52,4 +53,20 @@ TEST(Breakage, KnowsWhatWasReadWhereAccessTimesStandStill) {
     EXPECT_TRUE(ChildProcess::succeeded(*status)) << output;
     EXPECT_THAT(output, Not(HasSubstr("never read")));
     EXPECT_THAT(output, HasSubstr("1 files, 2 runs, 2 passed, 0 failed, 0 files not read"));
+}
+
+// The survey of the tour may take ten times a run's limit, which must still be a time that the
+// clock can count.
+TEST(Breakage, RefusesATimeLimitThatItCannotKeep) {
+    const TempDataDir folder;
+    for (const char* seconds : {"0", "12x", "86401", "1000000000", "4294967297"}) {
+        ChildProcess breakage(
+            {PELMORANK_BREAKAGE, "--everywhere", "--seconds", seconds, "pic/pic_128.png"},
+            {.outputFile = folder.path() + "output", .errorToOutput = true});
+        const std::optional<int> status = waitAtMost(breakage, kPatience);
+        ASSERT_TRUE(status) << seconds;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == kBadUsage)
+            << seconds << ": " << folder.read("output");
+        EXPECT_THAT(folder.read("output"), HasSubstr("usage: breakage")) << seconds;
+    }
 }

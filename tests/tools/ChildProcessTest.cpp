@@ -100,6 +100,28 @@ TEST(ChildProcess, EndsAChildThatStillRunsWhenItGoes) {
     EXPECT_EQ(errno, ESRCH);
 }
 
+// What has been moved from holds no process: it signals nothing and reports no success.
+TEST(ChildProcess, OneMovedFromReportsNoSuccess) {
+    ChildProcess first({"/bin/true"});
+    ChildProcess second(std::move(first));
+    ChildProcess third({"/bin/sleep", "600"});
+    const pid_t sleeper = third.id();
+    third = std::move(second);
+    // The process it held went with it.
+    EXPECT_NE(kill(sleeper, 0), 0);
+
+    EXPECT_TRUE(ChildProcess::succeeded(third.wait()));
+    // NOLINTBEGIN(bugprone-use-after-move): what is left of them is what is tested.
+    for (ChildProcess* gone : {&first, &second}) {
+        gone->kill();
+        const std::optional<int> status = gone->poll();
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(ChildProcess::succeeded(*status));
+        EXPECT_FALSE(ChildProcess::succeeded(gone->wait()));
+    }
+    // NOLINTEND(bugprone-use-after-move)
+}
+
 TEST(ChildProcess, WhenNoProcessCanStartBothKindsThrowSayingWhy) {
     if (!LoneUser::isPossible()) GTEST_SKIP() << "taking on a user of its own needs root";
     const LoneUser user;

@@ -177,7 +177,8 @@ std::map<std::string, std::string> survey(const TrialsOptions& options, const st
     }
 
     std::map<std::string, std::string> screens;
-    std::string_view lines = engine::files::read(found).value_or("");
+    const std::string text = engine::files::read(found).value_or("");
+    std::string_view lines = text;
     while (!lines.empty()) {
         const std::string_view line = lines.substr(0, lines.find('\n'));
         lines.remove_prefix(std::min(lines.size(), line.size() + 1));

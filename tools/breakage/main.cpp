@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,12 +22,14 @@ constexpr const char* kUsage =
     "error naming it.\n"
     "  FILE        a file of the package, as \"pic/pic_128.png\" (default: every file)\n"
     "  --jobs N    runs at a time (default: half the processors)\n"
-    "  --seconds N a run that takes longer hangs (default: 180)\n"
+    "  --seconds N a run that takes longer hangs (default: 180, at most 86400)\n"
     "  --level N   the level to play where no level's text names the file (default: 1)\n"
     "  --everywhere  where that level does not read the file, goes on to the first screen of\n"
     "              the tour that reads it\n"
     "  --logs DIR  keeps each run's log there\n";
 constexpr int kBadUsage = 2;
+/// A day. The survey of the tour may take several times a run's limit, counted in nanoseconds.
+constexpr int kMostSeconds = 24 * 60 * 60;
 
 struct Options {
     TrialsOptions trials;
@@ -62,8 +65,11 @@ std::optional<Options> parse(std::span<char*> arguments) {
         } else if (name == "--logs") {
             options.trials.logs = arguments[++i];
         } else if (name == "--jobs" || name == "--seconds" || name == "--level") {
-            const int value = std::atoi(arguments[++i]);
-            if (value < 1) return {};
+            const std::string_view text = arguments[++i];
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+            if (error != std::errc() || end != text.end() || value < 1) return {};
+            if (name == "--seconds" && value > kMostSeconds) return {};
             (name == "--jobs"      ? options.trials.jobs
              : name == "--seconds" ? options.trials.seconds
                                    : options.trials.level) = value;

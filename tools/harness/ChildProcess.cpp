@@ -20,7 +20,8 @@ constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_TRUNC;
 constexpr mode_t kNewFileMode = 0644;
 /// The exit status of a copy that could not set up its streams, as a shell has it.
 constexpr int kCannotRun = 127;
-/// The wait status of a child that something else waited for: as if it had been killed.
+/// The wait status of a child that is not this object's to wait for, since something else waited
+/// for it or it went to another object: as if it had been killed, so never a success.
 constexpr int kLostStatus = SIGKILL;
 
 /// The streams as `posix_spawn` sets them up in the new process.
@@ -125,13 +126,13 @@ ChildProcess::~ChildProcess() {
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), status_(std::exchange(other.status_, 0)) {}
+    : id_(std::exchange(other.id_, 0)), status_(std::exchange(other.status_, kLostStatus)) {}
 
 ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
     if (this != &other) {
         ChildProcess gone(std::move(*this));
         id_ = std::exchange(other.id_, 0);
-        status_ = std::exchange(other.status_, 0);
+        status_ = std::exchange(other.status_, kLostStatus);
     }
     return *this;
 }

@@ -21,7 +21,8 @@ struct ChildStreams {
 
 /// A process that this one started. It is the only thing that signals or waits for it, and only
 /// until it has been waited for, so that no other process, nor a group of them, is ever touched.
-/// When it goes, a child that still runs is killed and waited for.
+/// When it goes, a child that still runs is killed and waited for. One that has been moved from
+/// holds no process, and reports one that was killed.
 class ChildProcess {
 public:
     /// Runs a program, named by its path, with these arguments, the first being its name. Throws
@@ -29,7 +30,10 @@ public:
     explicit ChildProcess(const std::vector<std::string>& arguments,
                           const ChildStreams& streams = {});
     /// Runs `body` in a copy of this process, which ends with what it returns. Throws
-    /// std::system_error when no process can start.
+    /// std::system_error when no process can start. Only while this process has one thread: the
+    /// copy has only the thread that made it, so a lock that another thread held stays taken in
+    /// it, and work left to another thread is never done. A program may be started at any time,
+    /// by the constructor above.
     explicit ChildProcess(const std::function<int()>& body, const ChildStreams& streams = {});
     ~ChildProcess();
     ChildProcess(ChildProcess&& other) noexcept;

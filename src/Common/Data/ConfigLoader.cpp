@@ -43,7 +43,11 @@ void ChooseGeneralRow() {
 }  // namespace
 
 ConfigLoader::ConfigLoader() {
-    m_CsvLoader.m_DataFilter = Decipher;
+    // Set once: the file being read is named by the loader, so nothing here outlives a read.
+    m_CsvLoader.m_DataFilter = [this](std::string& text) {
+        Decipher(text);
+        ReportCutOff(m_Reading, text);
+    };
 }
 
 void ConfigLoader::Load() {
@@ -72,13 +76,9 @@ CsvTable ConfigLoader::ReadTable(const std::string& path) {
         engine::reportAssetError(path, "missing");
     }
     // The file is read once: its deciphered text is checked on its way to the parser.
-    m_CsvLoader.m_DataFilter = [&path](std::string& text) {
-        Decipher(text);
-        ReportCutOff(path, text);
-    };
+    m_Reading = path;
     // A table of its own for each file, as an unusable file would leave the last one's records.
     CsvTable table;
     m_CsvLoader.Load(path, table);
-    m_CsvLoader.m_DataFilter = Decipher;
     return table;
 }

@@ -10,6 +10,9 @@
 class ConfigLoader : public Singleton<ConfigLoader> {
 public:
     ConfigLoader();
+    /// Its filter refers to it.
+    ConfigLoader(const ConfigLoader&) = delete;
+    ConfigLoader& operator=(const ConfigLoader&) = delete;
 
     /// A missing file, column or General row is reported, and its values stay empty.
     void Load();
@@ -22,4 +25,6 @@ private:
     CsvTable ReadTable(const std::string& path);
 
     CsvLoader m_CsvLoader;
+    /// The file that the filter is given, for what it reports.
+    std::string m_Reading;
 };

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
-#include <span>
+#include <map>
 
 #include <tinyxml2.h>
 
@@ -20,10 +19,89 @@ using tinyxml2::XMLElement;
 /// each ask for a sheet's worth would too.
 constexpr int64_t kMostFillers = 1'000'000;
 
-int64_t MissingCells(std::span<const RawRow> rows, size_t width) {
+/// How many rows of a sheet have each length, so that what padding them takes is counted without
+/// going through them: a sheet may be a million rows long, and its name may come back many times.
+using Lengths = std::map<size_t, int64_t>;
+
+int64_t MissingCells(const Lengths& lengths, int64_t width) {
     int64_t missing = 0;
-    for (const RawRow& row : rows) missing += width - std::min(width, row.size());
+    for (auto length = lengths.begin();
+         length != lengths.end() && static_cast<int64_t>(length->first) < width; ++length) {
+        missing += (width - static_cast<int64_t>(length->first)) * length->second;
+    }
     return missing;
+}
+
+/// Moves `number` on to the element's "ss:Index", and gives how many places that passes over.
+int64_t GapBefore(const XMLElement& element, int64_t& number) {
+    const char* text = element.Attribute("ss:Index");
+    if (!text) return 0;
+    const int64_t index = Convert::ToInt32(text);
+    const int64_t gap = std::max<int64_t>(index - number, 0);
+    number = index;
+    return gap;
+}
+
+/// The empty rows and cells that reading `table` onto the rows of `earlier` lengths would add with
+/// its gaps and padding. Once they pass `most`, it stops counting and gives a number above it, so
+/// that a sheet that is to be left out costs no more than reading its text.
+int64_t FillersOf(const XMLElement& table, const Lengths& earlier, int64_t most) {
+    int64_t fillers = 0;
+    int64_t rows = 0;
+    int64_t cells = 0;
+    int64_t width = 0;
+    int64_t number = 1;
+    for (auto* row = table.FirstChildElement("Row"); row && fillers <= most;
+         row = row->NextSiblingElement("Row"), ++number) {
+        const int64_t gap = GapBefore(*row, number);
+        fillers += gap;
+        rows += gap + 1;
+        int64_t length = 0;
+        int64_t column = 1;
+        for (auto* cell = row->FirstChildElement("Cell"); cell && fillers <= most;
+             cell = cell->NextSiblingElement("Cell"), ++column) {
+            const int64_t cellGap = GapBefore(*cell, column);
+            fillers += cellGap;
+            length += cellGap + 1;
+        }
+        cells += length;
+        width = std::max(width, length);
+    }
+    if (fillers > most) return fillers;
+    return fillers + rows * width - cells + MissingCells(earlier, width);
+}
+
+/// Appends the table's rows, gaps and all, to `grid`, and pads every row of it to the widest of
+/// the table's.
+void ReadRows(const XMLElement& table, RawGrid& grid, Lengths& lengths) {
+    const size_t first = grid.size();
+    size_t width = 0;
+    int64_t number = 1;
+    for (auto* row = table.FirstChildElement("Row"); row;
+         row = row->NextSiblingElement("Row"), ++number) {
+        grid.resize(grid.size() + GapBefore(*row, number));
+        RawRow& cells = grid.emplace_back();
+        int64_t column = 1;
+        for (auto* cell = row->FirstChildElement("Cell"); cell;
+             cell = cell->NextSiblingElement("Cell"), ++column) {
+            cells.resize(cells.size() + GapBefore(*cell, column));
+            const XMLElement* data = cell->FirstChildElement("Data");
+            cells.emplace_back(data && data->GetText() ? data->GetText() : "");
+        }
+        width = std::max(width, cells.size());
+    }
+
+    // The earlier rows are gone through only when some are too short.
+    const bool earlierShort = !lengths.empty() && lengths.begin()->first < width;
+    for (size_t row = earlierShort ? 0 : first; row < grid.size(); ++row) {
+        grid[row].resize(std::max(width, grid[row].size()));
+    }
+    auto widened = static_cast<int64_t>(grid.size() - first);
+    for (auto length = lengths.begin(); length != lengths.end() && length->first < width;
+         length = lengths.erase(length)) {
+        widened += length->second;
+    }
+    if (widened > 0) lengths[width] += widened;
 }
 
 }  // namespace
@@ -34,7 +112,8 @@ public:
 
     void Parse(const std::string& text) {
         m_Result.clear();
-        m_FillersLeft = kMostFillers;
+        std::unordered_map<std::string, Lengths> lengths;
+        int64_t fillersLeft = kMostFillers;
         tinyxml2::XMLDocument document;
         if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
         if (!document.RootElement()) return;
@@ -43,77 +122,23 @@ public:
              sheet = sheet->NextSiblingElement("Worksheet")) {
             const char* name = sheet->Attribute("ss:Name");
             const XMLElement* table = sheet->FirstChildElement("Table");
-            if (name && table && !ParseSheet(name, *table)) {
+            if (!name || !table) continue;
+            // A sheet of the same name appends to the earlier one, and pads its rows too.
+            Lengths& earlier = lengths[name];
+            const int64_t fillers = FillersOf(*table, earlier, fillersLeft);
+            if (fillers > fillersLeft) {
                 engine::log(
                     "the worksheet %s is skipped: its gaps take more empty cells than the "
                     "workbook has left",
                     name);
+                continue;
             }
+            fillersLeft -= fillers;
+            ReadRows(*table, m_Result[name], earlier);
         }
     }
 
     Sheets m_Result;
-
-private:
-    /// Appends to an earlier sheet of the same name. False, adding nothing and giving back the
-    /// fillers it took, when they run out: a sheet that is left out costs the others nothing.
-    bool ParseSheet(const std::string& name, const XMLElement& table) {
-        const int64_t fillers_before = m_FillersLeft;
-        if (ReadSheet(name, table)) return true;
-        m_FillersLeft = fillers_before;
-        return false;
-    }
-
-    bool ReadSheet(const std::string& name, const XMLElement& table) {
-        RawGrid rows;
-        size_t width = 0;
-        int64_t number = 1;
-        for (auto* row = table.FirstChildElement("Row"); row;
-             row = row->NextSiblingElement("Row"), ++number) {
-            if (!FillGap(*row, number, rows) || !ParseRow(*row, rows.emplace_back())) return false;
-            width = std::max(width, rows.back().size());
-        }
-
-        int64_t padding = MissingCells(rows, width);
-        if (m_Result.contains(name)) padding += MissingCells(m_Result[name], width);
-        if (!TakeFillers(padding)) return false;
-
-        RawGrid& grid = m_Result[name];
-        std::ranges::move(rows, std::back_inserter(grid));
-        for (RawRow& row : grid) row.resize(std::max(width, row.size()));
-        return true;
-    }
-
-    bool ParseRow(const XMLElement& row, RawRow& cells) {
-        int64_t number = 1;
-        for (auto* cell = row.FirstChildElement("Cell"); cell;
-             cell = cell->NextSiblingElement("Cell"), ++number) {
-            if (!FillGap(*cell, number, cells)) return false;
-            const XMLElement* data = cell->FirstChildElement("Data");
-            cells.emplace_back(data && data->GetText() ? data->GetText() : "");
-        }
-        return true;
-    }
-
-    /// Moves `number` to the element's "ss:Index", adding an empty item for each one it passes.
-    bool FillGap(const XMLElement& element, int64_t& number, auto& items) {
-        const char* text = element.Attribute("ss:Index");
-        if (!text) return true;
-        const int64_t index = Convert::ToInt32(text);
-        const auto gap = std::max<int64_t>(index - number, 0);
-        if (!TakeFillers(gap)) return false;
-        items.resize(items.size() + gap);
-        number = index;
-        return true;
-    }
-
-    bool TakeFillers(int64_t count) {
-        if (count > m_FillersLeft) return false;
-        m_FillersLeft -= count;
-        return true;
-    }
-
-    int64_t m_FillersLeft = 0;
 };
 
 ExcelXmlData::ExcelXmlData() : m_Impl(std::make_unique<Impl>()) {}

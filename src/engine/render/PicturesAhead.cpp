@@ -49,6 +49,17 @@ std::optional<PicturesAhead::Decoded> PicturesAhead::take(std::string_view file)
     return decoded;
 }
 
+void PicturesAhead::drop(std::string_view file) {
+    using namespace std::chrono_literals;
+    std::erase_if(dropped_, [](auto& decoding) {
+        return decoding.wait_for(0s) == std::future_status::ready;
+    });
+    const auto found = find(file);
+    if (found == pictures_.end()) return;
+    if (!found->decoded) dropped_.push_back(std::move(found->decoding));
+    pictures_.erase(found);
+}
+
 std::optional<PicturesAhead::Ready> PicturesAhead::firstReady() {
     for (Picture& picture : pictures_) {
         if (picture.isDone() && picture.decoded->pixels) {
@@ -62,7 +73,9 @@ void PicturesAhead::clear() {
     for (Picture& picture : pictures_) {
         if (picture.decoding.valid()) picture.decoding.wait();
     }
+    for (std::future<Decoded>& decoding : dropped_) decoding.wait();
     pictures_.clear();
+    dropped_.clear();
 }
 
 bool PicturesAhead::Picture::isDone() {

@@ -36,10 +36,12 @@ public:
     /// What was decoded of `file`, waiting for it if need be, and forgets the file. Nothing when
     /// it was not being decoded.
     std::optional<Decoded> take(std::string_view file);
+    /// Forgets `file` at once, without waiting for what a worker is making of it.
+    void drop(std::string_view file);
     /// The first picture, in the order asked for, whose decoding is done and gave pixels. It stays
     /// until it is taken.
     std::optional<Ready> firstReady();
-    /// Forgets every picture, once those still being decoded are done.
+    /// Forgets every picture, once those still being decoded are done, dropped ones included.
     void clear();
 
 private:
@@ -56,6 +58,8 @@ private:
     std::vector<Picture>::iterator find(std::string_view file);
 
     std::vector<Picture> pictures_;
+    /// The decodings of dropped pictures that may not be done yet.
+    std::vector<std::future<Decoded>> dropped_;
 };
 
 }  // namespace engine

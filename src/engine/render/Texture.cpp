@@ -140,8 +140,9 @@ Texture* Texture::cached(const std::string& file, Size size, Painter paint) {
     Ref<Texture>& texture = cache()[file];
     if (texture) return texture;
     texture = create(size, std::move(paint));
-    // The name stands for this texture now, and what a worker decodes of the file is not wanted.
-    PicturesAhead::instance().take(file);
+    // The name stands for this texture now, and what a worker decodes of the file is not wanted:
+    // nor is it waited for.
+    PicturesAhead::instance().drop(file);
     return texture;
 }
 

@@ -1,9 +1,12 @@
+#include <ctime>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Common/Data/ExcelXmlData.h"
+#include "harness/ChildProcess.h"
 #include "support/LogCapture.h"
 
 using Sheets = ExcelXmlData::Sheets;
@@ -99,15 +102,46 @@ TEST(ExcelXmlData, TheSheetsOfAWorkbookShareOneAllowanceOfGaps) {
     }
 }
 
+// A hundred kilobytes or so of sheets, each of which costs next to nothing to read or to leave out.
+TEST(ExcelXmlData, ManySheetsOfLargeGapsTakeLittleTime) {
+    const auto many = [](int count, const std::string& rows) {
+        std::string sheets;
+        for (int i = 0; i < count; ++i) sheets += sheet("Long", rows);
+        return sheets;
+    };
+    const std::string million = sheet("Long", "<Row ss:Index='1000000'/>");
+    const struct {
+        const char* what;
+        std::string sheets;
+        size_t longRows;
+    } cases[] = {
+        // Their rows would be made before the second gap proved one too many.
+        {"each has a gap that fits and one that does not",
+         many(1000, "<Row ss:Index='999999'/><Row ss:Index='1000003'/>"), 0},
+        // Widening the long sheet would take a million empty cells.
+        {"each would widen a long sheet", million + many(2500, kRowOfX), 1'000'000},
+        {"each adds nothing to a long sheet", million + many(4000, ""), 1'000'000},
+    };
+    for (const auto& [what, sheets, longRows] : cases) {
+        ASSERT_GT(sheets.size(), 90'000u) << what;
+        const LogCapture log;
+        const std::clock_t start = std::clock();
+        const Sheets result = parse(sheets + sheet("Plain", kRowOfX));
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_EQ(result.contains("Long") ? result.at("Long").size() : 0, longRows) << what;
+        EXPECT_EQ(result.at("Plain"), (RawGrid{{"x"}})) << what;
+        EXPECT_LT(seconds, 2.0) << what;
+    }
+}
+
 namespace {
 
 /// How far parsing the workbook raises the peak of the resident memory, in bytes. It is measured
 /// in a child process, whose peak starts where its parent stands now.
 long PeakGrowthOfParsing(const std::string& workbook) {
     int channel[2];
-    if (pipe(channel) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
+    if (pipe2(channel, O_CLOEXEC) != 0) return -1;
+    ChildProcess child([&] {
         rusage before{};
         rusage after{};
         getrusage(RUSAGE_SELF, &before);
@@ -117,16 +151,13 @@ long PeakGrowthOfParsing(const std::string& workbook) {
         }
         getrusage(RUSAGE_SELF, &after);
         const long growth = (after.ru_maxrss - before.ru_maxrss) * 1024;
-        const bool sent = write(channel[1], &growth, sizeof growth) == sizeof growth;
-        _exit(sent ? 0 : 1);
-    }
+        return write(channel[1], &growth, sizeof growth) == sizeof growth ? 0 : 1;
+    });
     close(channel[1]);
     long growth = -1;
-    if (child < 0 || read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    if (read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
     close(channel[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? growth : -1;
+    return ChildProcess::succeeded(child.wait()) ? growth : -1;
 }
 
 }  // namespace
