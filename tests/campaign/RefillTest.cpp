@@ -10,8 +10,10 @@
 #include "model/progress/CandyManager.h"
 #include "support/LevelPicture.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 void PrintTo(const CellPoint& point, std::ostream* out) {
     *out << "(" << point.row << ", " << point.col << ")";
@@ -86,4 +88,23 @@ TEST(RefillSearch, FindsTheEndThatALoopOfPortalsLeavesEmptyWhenOnlyTheOtherEndEm
                                               . . .)")
                                   .screen("from", "0,0:0,2\n0,2:0,0");
     EXPECT_THAT(leftEmpty(loop), ElementsAre(CellPoint(0, 0), CellPoint(0, 2)));
+}
+
+// A blast or a finished block takes all four quarters at once.
+TEST(RefillSearch, TakesTheFourQuartersOfABlockForOneCover) {
+    for (const char* anchor : {"G", "M"}) {
+        SCOPED_TRACE(anchor);
+        std::string picture = R"(. . . . . .
+                                 . # _ _ # .
+                                 . . ? _ . .
+                                 . . . . . .)";
+        picture.replace(picture.find('?'), 1, anchor);
+        const CandyScreen board(LevelPicture(picture).text(), "");
+        Refill refill(board);
+        EXPECT_THAT(refill.covers(),
+                    Contains(UnorderedElementsAre(CellPoint(1, 2), CellPoint(2, 2), CellPoint(2, 3),
+                                                  CellPoint(1, 3))));
+        EXPECT_THAT(refill.cellsLeftEmpty({{1, 2}}), ElementsAre(CellPoint(1, 2)));
+        EXPECT_THAT(refill.cellsLeftEmpty({{1, 2}, {2, 2}, {2, 3}, {1, 3}}), IsEmpty());
+    }
 }

@@ -14,6 +14,26 @@ bool isCover(const CandyCell& cell) {
             cell.symbol == SymbolKind::chocolate);
 }
 
+/// A block's quarters in one cover, and every other covered cell in a cover of its own.
+std::vector<Refill::Cover> coversOf(const CandyScreen& board) {
+    std::vector<Refill::Cover> covers;
+    std::vector<CellPoint> taken;
+    for (const CellPoint point : board.find_playable(isCover)) {
+        if (std::ranges::count(taken, point) > 0) continue;
+        const CandyCell& cell = board.at(point);
+        const bool anchors = cell.has_stone(StoneType::pie_bomb_left_bottom) ||
+                             cell.has_stone(StoneType::stone_20_left_bottom);
+        Refill::Cover& cover = covers.emplace_back(1, point);
+        if (!anchors) continue;
+        for (const CellPoint quarter : CellPoint::get_block(point.row, point.col)) {
+            if (quarter == point || !board.is_valid(quarter)) continue;
+            cover.push_back(quarter);
+            taken.push_back(quarter);
+        }
+    }
+    return covers;
+}
+
 /// A piece that any cell may hold and that can fall, with nothing over it.
 CandyCell plainPiece() {
     CandyCell piece;
@@ -24,7 +44,13 @@ CandyCell plainPiece() {
 }  // namespace
 
 Refill::Refill(const CandyScreen& board)
-    : board_(board), level_(board.cells), covers_(board.find_playable(isCover)) {}
+    : board_(board), level_(board.cells), covers_(coversOf(board)) {}
+
+std::vector<CellPoint> Refill::coveredCells() const {
+    std::vector<CellPoint> cells;
+    for (const Cover& cover : covers_) cells.insert(cells.end(), cover.begin(), cover.end());
+    return cells;
+}
 
 bool Refill::holdsCannonsMouth(CellPoint point) const {
     const CandyCell& cell = level_[point.row][point.col];

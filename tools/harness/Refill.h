@@ -9,15 +9,20 @@
 /// falls as the board view drives it.
 ///
 /// A cover closes its column to the fall until it is cleared: a lock, oil, a stone (of any kind) or
-/// chocolate. Holes, cannons and walls close it for good. Wind moves on after every move, so it
-/// counts as none. A spawn point with a generator of its own, under a cannon, is taken to make
+/// chocolate. The four quarters of a pie bomb or of a coloured block are one cover, as they go
+/// together. Holes, cannons and walls close a column for good. Wind moves on after every move, so
+/// it counts as none. A spawn point with a generator of its own, under a cannon, is taken to make
 /// nothing, as it does between its firings, and so closes its column too.
 class Refill {
 public:
+    using Cover = std::vector<CellPoint>;
+
     explicit Refill(const CandyScreen& board);
 
-    /// The cells that a cover stands on, in scan order.
-    const std::vector<CellPoint>& covers() const { return covers_; }
+    /// Each cover with the cells it stands on, in scan order.
+    const std::vector<Cover>& covers() const { return covers_; }
+    /// Every cell that a cover stands on.
+    std::vector<CellPoint> coveredCells() const;
 
     /// The playable cells that can be left empty once pieces have gone and the board has filled
     /// again, with the covers at `cleared` gone and every other one standing: every piece that can
@@ -37,7 +42,7 @@ private:
     BoardCopy board_;
     /// The cells as the level has them.
     const Matrix<CandyCell> level_;
-    const std::vector<CellPoint> covers_;
+    const std::vector<Cover> covers_;
     /// Which piece is on each cell, 0 for none, and where each piece has been in this refill.
     IntMatrix pieces_;
     std::vector<std::vector<CellPoint>> paths_;
