@@ -21,6 +21,14 @@ void PrintTo(const CellPoint& point, std::ostream* out) {
 
 namespace {
 
+constexpr int kLevels = 125;
+
+std::string named(const std::vector<CellPoint>& points) {
+    std::string text;
+    for (const auto [row, col] : points) text += " " + PF::tostring(row) + "," + PF::tostring(col);
+    return text;
+}
+
 /// The cells that `Refill` finds left empty on a picture's board, with the covers at `cleared`
 /// gone.
 std::vector<CellPoint> leftEmpty(const LevelPicture& picture,
@@ -106,5 +114,21 @@ TEST(RefillSearch, TakesTheFourQuartersOfABlockForOneCover) {
                                                   CellPoint(1, 3))));
         EXPECT_THAT(refill.cellsLeftEmpty({{1, 2}}), ElementsAre(CellPoint(1, 2)));
         EXPECT_THAT(refill.cellsLeftEmpty({{1, 2}, {2, 2}, {2, 3}, {1, 3}}), IsEmpty());
+    }
+}
+
+TEST(Levels, NoCellUnderACoverIsLeftWithoutASourceWhileAnyOfItsCoversStand) {
+    const LevelSession session;
+    for (int index = 0; index < kLevels; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index + 1));
+        ASSERT_EQ(g->of_start(index), CandyManager::kDone);
+        Refill refill(*g->pub_screen);
+        EXPECT_EQ(named(refill.cellsLeftEmpty()), "") << "with every cover standing";
+        EXPECT_EQ(named(refill.cellsLeftEmpty(refill.coveredCells())), "")
+            << "with every cover gone";
+        for (const Refill::Cover& cover : refill.covers()) {
+            EXPECT_EQ(named(refill.cellsLeftEmpty(cover)), "")
+                << "with the cover at" << named(cover) << " gone";
+        }
     }
 }
