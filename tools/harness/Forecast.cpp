@@ -15,13 +15,6 @@ constexpr int kSameHits = 12;
 constexpr int kWheelHits = 20;
 constexpr int kLoadedWheelHits = 50;
 
-/// With every cell named, so that loading it draws no random colour.
-std::string emptyLevel(int rows, int columns) {
-    const std::string symbols = PF::create_string(PF::create_matrix(rows, columns, -1), ",");
-    return PF::create_key("row_count", rows) + PF::create_key("column_count", columns) +
-           PF::create_key("screen", PF::create_key("symbol", symbols));
-}
-
 bool launchesFish(ClearAction action) {
     return action >= ClearAction::fish_same && action <= ClearAction::fish_bomb;
 }
@@ -29,11 +22,9 @@ bool launchesFish(ClearAction action) {
 }  // namespace
 
 Forecast::Forecast(const CandyScreen& board)
-    : copy_(emptyLevel(board.row_count, board.column_count), ""),
+    : copy_(board),
       rules_(*copy_.screen_clear),
-      noneClosed_(PF::create_matrix(board.row_count, board.column_count, 0)) {
-    copy_.app_same_bomb_type = board.app_same_bomb_type;
-}
+      noneClosed_(PF::create_matrix(board.row_count, board.column_count, 0)) {}
 
 void Forecast::run(const CandyScreen& board, CellPoint from, CellPoint to, ClearAction action) {
     copy_.cells = board.cells;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/board/CandyScreen.h"
+#include "harness/BoardCopy.h"
 
 /// What a player can foresee of a swap, worked out by the game's rules on a copy of the board: the
 /// matches, the specials that they make and set off, and how the pieces above them drop. It knows
@@ -33,7 +33,7 @@ private:
     void runEffects();
     void dropPieces();
 
-    CandyScreen copy_;
+    BoardCopy copy_;
     CandyScreenClear& rules_;
     const IntMatrix noneClosed_;
     std::vector<Change> changes_;
