@@ -42,7 +42,8 @@ std::array<std::string, 2> CandyMagicOne::record_names(const std::string& name) 
 
 void CandyMagicOne::of_load(const std::string& wallet_text) {
     pub_count = saved::owned(wallet_text, is_name);
-    pub_count_total_checked = saved::owned(wallet_text, is_name + kCheckedSuffix);
+    // A tally, not something the player spends: read as it stands.
+    pub_count_total_checked = saved::count(wallet_text, is_name + kCheckedSuffix);
 }
 
 void CandyMagicOne::of_reset_level_state() {

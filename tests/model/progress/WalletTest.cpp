@@ -146,9 +146,11 @@ TEST_F(Wallet, ACountThatPlayNeverMakesReadsAsZeroAndIsLogged) {
     EXPECT_EQ(read.pub_money2, 0);
     EXPECT_EQ(read.pub_life, 0);
     EXPECT_EQ(read.pub_magics.at("hammer").pub_count, 0);
-    EXPECT_EQ(read.pub_magics.at("same").pub_count_total_checked, 0);
+    // A tally of boosters taken into levels is nothing the player spends: it reads as it stands.
+    EXPECT_EQ(read.pub_magics.at("same").pub_count_total_checked, -4);
     EXPECT_TRUE(log.contains("a saved pub_money1 of -11 reads as 0")) << log.text();
     EXPECT_TRUE(log.contains("a saved pub_life of -2 reads as 0"));
+    EXPECT_FALSE(log.contains("same_count_total_checked"));
 }
 
 TEST_F(Wallet, AGrantedContinueIsTruncatedTowardZero) {
