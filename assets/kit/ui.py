@@ -83,6 +83,11 @@ def well(size, children=(), name="", **options):
     return group(name, [_stretched("well", size, [30] * 4), *children], **options)
 
 
+def shelf(size, children=(), name="", **options):
+    """A hollow with a ledge, on which the game stands a row of things from the left."""
+    return group(name, [_stretched("shelf", size, [30] * 4), *children], **options)
+
+
 def card(size, children=(), colour=None, name="", **options):
     """A raised tile: white, "gold", "pink" or "blue"."""
     face = _stretched(f"card_{colour}" if colour else "card", size, [28] * 4)

@@ -1,7 +1,7 @@
 """The daily task, the star gifts and the thank-you present."""
 
 from art.ui.boosters import BOOSTERS
-from kit import layout, palette, ui
+from kit import layout, ui
 
 TASK_COINS = 10
 
@@ -14,12 +14,12 @@ TASKS = (
 )
 BOOSTER_TASK = 2
 
-# The game lines up a star gift's goods at y 290, from the coins at x 500 on, each next one
-# taking the next of these places; a row too wide for a page.
-GIFT_PLACES = (500, 620, 720, 820, 920, 1020)
+# The game lines up a star gift's goods on the line y 290 of its page, from x 500 to at most 1020,
+# a row too wide for a page: this point of the row lies in the middle, and the row is shrunk.
 GIFT_ROW_MIDDLE = (760, 290)
 GIFT_ROW_SCALE = 0.8
-GIFT_DIMPLE = 72
+GIFT_ROW_SIZE = (540, 100)
+PAGE_RISE = 22
 
 
 def progress(real, target, at, picture=None):
@@ -33,6 +33,11 @@ def progress(real, target, at, picture=None):
 
 def tally(name, value):
     return ui.number(name, value, 46)
+
+
+def number(name, size):
+    """A number that the game fills in, and leaves out where it has nothing to say."""
+    return ui.number(name, "", size)
 
 
 def collect(at, otherwise):
@@ -65,32 +70,25 @@ def daily_task():
     ], colour="blue")
 
 
-def gift_row():
-    """A tray with a hollow at each place of the row, which a gift fills from the left."""
-    dimples = [ui.icon("dimple", GIFT_DIMPLE, at=((x - GIFT_ROW_MIDDLE[0]) * GIFT_ROW_SCALE, 0))
-               for x in GIFT_PLACES]
-    return ui.well((516, GIFT_DIMPLE + 28), dimples)
-
-
 def star_gift():
-    next_gift = ui.group("node_next_gift", [
-        ui.icon("gift_purple", 160, at=(0, 176), loop=ui.sway()),
-        gift_row(),
-        progress(tally("label_real", 0), tally("label_target", 0), (0, -126), "star"),
-        ui.text("Earn more stars to open it.", 26, box=(250, 68), at=(0, -238)),
-    ], visible=False)
-    stars = [ui.icon("star_big", size, at=at, rotation=at[0] / 7)
-             for size, at in ((116, (-124, 116)), (116, (124, 116)), (160, (0, 146)))]
-    all_taken = ui.group("node_all_taken", [
-        *stars, ui.heading("You have them all!", 42, at=(0, -10)),
-        ui.text("Every star gift is yours.\nWell played!", box=(440, 100), at=(0, -100)),
-    ])
-    caption = ui.label("Hooray!", 42, "label_get_it", edge=palette.edge_of(palette.GREEN),
-                       at=(0, 7))
-    return ui.frame("Star Gifts", 700, [
-        ui.rays(290, at=(0, 160)), next_gift, all_taken,
-        ui.button("button_get_it", size=(320, 100), children=[caption], at=(0, -240)),
-    ])
+    """One page for a gift that waits and for none left: the game fills in the numbers and the
+    row, or leaves them all out.
+
+    The player's stars lead to the gift, whose star says how many it asks for. The words under the
+    get-it button show only while it is hidden, when stars are short. The page stands a little
+    higher than the row, which the game keeps in the middle of the screen.
+    """
+    stars = ui.group("", [ui.icon("star_big", 128), number("label_real", 46)], at=(-150, 116))
+    trail = [ui.icon("twinkle", size, at=(x, 116 + y))
+             for x, y, size in ((-64, 10, 22), (-36, -4, 28), (-6, 8, 34))]
+    seal = ui.group("", [ui.icon("star_big", 108), number("label_target", 38)], rotation=-12,
+                    at=(60, -50))
+    gift = ui.group("", [ui.rays(270), ui.icon("gift_purple", 150, loop=ui.sway()), seal],
+                    at=(110, 124))
+    page = [*trail, gift, stars, ui.shelf(GIFT_ROW_SIZE, at=(0, -PAGE_RISE)),
+            ui.text("Earn more stars to open it.", 28, box=(420, 68), at=(0, -166 - PAGE_RISE)),
+            ui.button("button_get_it", "Hooray!", size=(320, 100), at=(0, -166 - PAGE_RISE))]
+    return ui.frame("Star Gifts", 580, page, at=(0, PAGE_RISE))
 
 
 def thanks():

@@ -62,13 +62,9 @@ void DialogStarGift::of_init_ui() {
     bind("button_close", &DialogStarGift::on_exit);
     bind("button_get_it", &DialogStarGift::on_get_it);
 
-    // As it is built, the layout says that every gift has been taken.
+    // With every gift taken, the page stays as the layout is built, and get-it only closes.
     const Gift* const gift = next_gift();
     if (!gift) return;
-    require("node_all_taken")->setVisible(false);
-    require("node_next_gift")->setVisible(true);
-    require<engine::Label>("label_get_it")->setText("Collect");
-
     show_number("label_target", gift->pub_stars);
     show_number("label_real", g->pub_stage->of_get_star_count_all());
     if (!is_reward_due()) withdraw("button_get_it");

@@ -8,10 +8,10 @@ void GiftBundle::add_to_wallet() const {
     wallet.pub_money1 += coins;
     wallet.pub_life += lives;
     wallet.of_get_magic("hammer").pub_count += hammer;
-    wallet.of_get_magic("exchange").pub_count += exchange;
-    wallet.of_get_magic("reset").pub_count += reset;
     wallet.of_get_magic("cross").pub_count += cross;
     wallet.of_get_magic("same").pub_count += same;
+    wallet.of_get_magic("exchange").pub_count += exchange;
+    wallet.of_get_magic("reset").pub_count += reset;
 }
 
 void GiftBundle::grant() const {

@@ -41,11 +41,14 @@ constexpr float kCommonKerning = -8;
 
 constexpr int kParticlesWhenRemoved = 3;
 
-BitmapLabel* numberLabel(const NumberStyle& style, float kerning, const std::string& text) {
+/// A number label of the style, placed and added to the parent, its text set after that.
+BitmapLabel* addNumberLabel(const NumberStyle& style, float kerning, Node* parent, float x, float y,
+                            int z, const std::string& text) {
     auto* const label =
         BitmapLabel::createFromStrip("number/" + std::string(style.name) + ".png", style.cell);
     if (!label) return nullptr;
     label->setKerning(kerning);
+    PUI::of_place(label, parent, x, y, z);
     label->setText(text);
     return label;
 }
@@ -135,10 +138,12 @@ MenuItem* PUI::of_set_menuitemimage(Menu* menu, float x, float y, float w, float
 
 BitmapLabel* PUI::of_create_number(std::string_view style, Node* parent, float x, float y,
                                    float scale, int z, const std::string& text) {
-    BitmapLabel* const label = style == "price" ? numberLabel(kPriceStyle, kPriceKerning, text)
-                                                : numberLabel(kCommonStyle, kCommonKerning, text);
+    const bool price = style == "price";
+    BitmapLabel* const label =
+        addNumberLabel(price ? kPriceStyle : kCommonStyle, price ? kPriceKerning : kCommonKerning,
+                       parent, x, y, z, text);
     if (label) label->setScale(scale);
-    return of_place(label, parent, x, y, z);
+    return label;
 }
 
 BitmapLabel* PUI::of_create_number(std::string_view style, Node* parent, float x, float y, int z) {
@@ -147,8 +152,7 @@ BitmapLabel* PUI::of_create_number(std::string_view style, Node* parent, float x
 
 BitmapLabel* PUI::create_number(std::string_view style, Node* parent, float x, float y, int z,
                                 const std::string& text, float kerning) {
-    return of_place(numberLabel(NumberStyle::find(kNumberStyles, style), kerning, text), parent, x,
-                    y, z);
+    return addNumberLabel(NumberStyle::find(kNumberStyles, style), kerning, parent, x, y, z, text);
 }
 
 TrueTypeLabel* PUI::of_create_number(std::string_view style, Node* parent, float x, float y,

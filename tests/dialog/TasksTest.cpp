@@ -7,9 +7,12 @@
 #include "dialog/DialogDailyTask.h"
 #include "dialog/DialogStarGift.h"
 #include "dialog/DialogThanks.h"
+#include "engine/base/Ref.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/ui/Widget.h"
 #include "support/SavedGoods.h"
 
 namespace {
@@ -124,6 +127,42 @@ void expectRow(DialogStage& game, const Goods& goods) {
     EXPECT_EQ(shown, expected);
 }
 
+void noteChanges(const engine::Node& built, const engine::Node& shown,
+                 std::vector<std::string>& changes) {
+    const std::string& name = built.name();
+    if (shown.isVisible() != built.isVisible()) {
+        changes.push_back(name + (shown.isVisible() ? " shown" : " hidden"));
+    }
+    const auto* const builtLabel = dynamic_cast<const engine::Label*>(&built);
+    const auto* const shownLabel = dynamic_cast<const engine::Label*>(&shown);
+    if (builtLabel && shownLabel && shownLabel->text() != builtLabel->text()) {
+        changes.push_back(name + " says " + shownLabel->text());
+    }
+    const auto* const builtWidget = dynamic_cast<const engine::Widget*>(&built);
+    const auto* const shownWidget = dynamic_cast<const engine::Widget*>(&shown);
+    if (builtWidget && shownWidget && shownWidget->isEnabled() != builtWidget->isEnabled()) {
+        changes.push_back(name + (shownWidget->isEnabled() ? " enabled" : " disabled"));
+    }
+    if (shown.children().size() < built.children().size()) {
+        changes.push_back(name + " lost pieces");
+        return;
+    }
+    for (std::size_t index = 0; index < built.children().size(); ++index) {
+        noteChanges(*built.children()[index], *shown.children()[index], changes);
+    }
+}
+
+/// What the opened dialog changed in its layout as built: nodes shown or hidden, texts, buttons
+/// turned on or off. Pieces added after the built ones, such as the row of goods, are left out.
+std::vector<std::string> changesFromBuilt(DialogPub* dialog) {
+    const engine::Ref<engine::Node> built =
+        engine::loadLayout("csb_ui_dialog/dialog_login_stargiftbag.csb");
+    if (!built) return {"no layout"};
+    std::vector<std::string> changes;
+    noteChanges(*built, *dialog->children().front(), changes);
+    return changes;
+}
+
 }  // namespace
 
 TEST(DailyTask, ShowsTheLastKindThatHasAGoalAndNoRewardBeforeItIsMet) {
@@ -180,11 +219,13 @@ TEST(StarGifts, EachInTurnWaitsForItsStarsAndGrantsWhatItShows) {
         const Goods goods{
             gift.pub_coins, 0, gift.pub_hammer, gift.pub_exchange, gift.pub_reset, gift.pub_cross,
             gift.pub_same};
+        const std::string target = std::to_string(gift.pub_stars);
         setStars(gift.pub_stars - 1);
-        game.open<DialogStarGift>();
-        EXPECT_EQ(game.textOf("label_target"), std::to_string(gift.pub_stars));
-        EXPECT_EQ(game.textOf("label_real"), std::to_string(gift.pub_stars - 1));
-        EXPECT_FALSE(game.shows("button_get_it"));
+        // The page changes only in the two numbers and, while stars are short, the get-it button.
+        EXPECT_EQ(changesFromBuilt(game.open<DialogStarGift>()),
+                  (std::vector<std::string>{"label_target says " + target,
+                                            "label_real says " + std::to_string(gift.pub_stars - 1),
+                                            "button_get_it hidden", "button_get_it disabled"}));
         expectRow(game, goods);
         // However short or long, a row starts at the same place, in the same size.
         if (!firstRow) firstRow = rowOnScreen(game);
@@ -193,7 +234,9 @@ TEST(StarGifts, EachInTurnWaitsForItsStarsAndGrantsWhatItShows) {
 
         setStars(gift.pub_stars);
         const Goods before = savedGoods();
-        game.open<DialogStarGift>();
+        EXPECT_EQ(
+            changesFromBuilt(game.open<DialogStarGift>()),
+            (std::vector<std::string>{"label_target says " + target, "label_real says " + target}));
         game.tapNamed("button_get_it");
         game.choose("button_get_it");
         EXPECT_EQ(gainedSince(before), goods);
@@ -201,9 +244,10 @@ TEST(StarGifts, EachInTurnWaitsForItsStarsAndGrantsWhatItShows) {
         EXPECT_EQ(game.sounds.played(), (DialogStage::Sounds{"award", "button_clicked"}));
     }
 
+    // With every gift taken, the page is the layout as built, and get-it only closes.
     const Goods before = savedGoods();
-    game.open<DialogStarGift>();
-    EXPECT_TRUE(game.shows("node_all_taken"));
+    EXPECT_EQ(changesFromBuilt(game.open<DialogStarGift>()), std::vector<std::string>{});
+    EXPECT_TRUE(game.shows("button_get_it"));
     game.choose("button_get_it");
     EXPECT_EQ(gainedSince(before), Goods{});
     EXPECT_TRUE(game.isBare());

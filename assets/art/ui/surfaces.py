@@ -75,11 +75,12 @@ def well():
                  + rim(shape, CARAMEL, 5, 0.55))
 
 
-def dimple():
-    """A shallow round hollow in a well, where one thing lies."""
-    cup = disc(40, 40, 36)
-    return _draw(80, 80, moved(flat(cup, WHITE, 0.6), y=2) + flat(cup, darker(BISCUIT, 0.03))
-                 + rim(cup, CARAMEL, 4, 0.35))
+def shelf():
+    """A hollow with a ledge along its foot, for things that stand side by side on it."""
+    back, ledge = box(2, 2, 76, 74, 24), box(4, 58, 72, 16, 8)
+    return _draw(80, 80, moved(flat(back, WHITE), y=3) + flat(back, BISCUIT)
+                 + rim(back, CARAMEL, 5, 0.55) + shadow(ledge, 3, 2, 0.25)
+                 + puffy(ledge, CRUST, 2.5, 4) + gloss(box(12, 61, 56, 4, 2), 0.5))
 
 
 def card(face, edge):
@@ -151,7 +152,7 @@ def bar_fill(colour):
 def pictures():
     """{name: image} of every surface."""
     found = {
-        "frame": frame(), "well": well(), "dimple": dimple(), "plate": plate(), "bar_track": bar_track(),
+        "frame": frame(), "well": well(), "shelf": shelf(), "plate": plate(), "bar_track": bar_track(),
         "card": card("#fffdf7", "#e2ab68"), "card_gold": card("#fff0a8", "#ee9a1c"),
         "card_pink": card("#ffe3f0", "#ee82b4"), "card_blue": card("#dff3ff", "#62b4ea"),
         "bar_green": bar_fill(GREEN), "bar_gold": bar_fill(GOLD), "bar_pink": bar_fill(PINK),
