@@ -20,12 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
 /// Taps each button, and what it opens for taking a gift, if that shows.
 void tapWithOffer(Journey& game, std::string_view button, std::string_view offer) {
     game.click(button);

@@ -16,16 +16,6 @@
 namespace files = engine::files;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
-}  // namespace
-
 TEST(Files, ReplaceMakesTheFolderAndLeavesOnlyTheNewBytes) {
     const TempDataDir folder;
     const std::string path = files::dataDir() + "new/save";

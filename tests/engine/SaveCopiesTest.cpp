@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
-
 /// Damages the save with these bytes, as a kill in the middle of a write would, and saves anew.
 bool damageAndSave(const TempDataDir& folder, const std::string& damage) {
     folder.write("save", damage);

@@ -12,6 +12,7 @@
 #include "harness/ChildProcess.h"
 #include "harness/TempDir.h"
 #include "support/LockHolder.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr auto kRefusalPatience = std::chrono::seconds(10);
 constexpr auto kStartPatience = std::chrono::seconds(120);
 /// The wallet is saved as soon as a new player's game has loaded.
 constexpr const char* kFirstSave = "candy_magic_save.100";
-
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-    return names;
-}
 
 /// The desktop program, started as a player starts it, with its error stream in a file.
 class Game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,6 @@ public:
     std::string read(const std::string& name) const;
     void write(const std::string& name, std::string_view bytes) const;
 };
+
+/// The names of what a folder holds.
+std::set<std::string> namesIn(const std::string& folder);
