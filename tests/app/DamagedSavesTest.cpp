@@ -8,16 +8,12 @@
 #include <sys/stat.h>
 
 #include "engine/base/Files.h"
-#include "engine/ui/MenuItem.h"
-#include "harness/GreedyPlayer.h"
 #include "harness/Journey.h"
-#include "harness/Playthrough.h"
-#include "harness/Profile.h"
 #include "model/progress/CandyManager.h"
 #include "services/AssetText.h"
-#include "services/PF.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
+#include "support/SavingVisits.h"
 #include "support/TempDataDir.h"
 #include "support/Unprivileged.h"
 
@@ -28,12 +24,6 @@ namespace fs = std::filesystem;
 /// The bytes of each save file, by its name.
 using Saves = std::map<std::string, std::string>;
 
-/// The first door and its cloud lie behind a player who has come this far.
-constexpr int kLevelReached = 26;
-/// Long enough for the next free spin, and still the same day.
-constexpr double kHoursBetweenVisits = 3;
-constexpr double kLongestPrizeSeconds = 15;
-
 Saves savesIn(const TempDir& folder) {
     Saves saves;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
@@ -42,48 +32,11 @@ Saves savesIn(const TempDir& folder) {
     return saves;
 }
 
-SessionOptions visitOptions(const TempDir& folder, int visit) {
-    return {.dataDir = folder.path(),
-            .framesPerSecond = Playthrough::kFramesPerSecond,
-            .startTime = SessionOptions().startTime + visit * kHoursBetweenVisits * 3600};
-}
-
-/// Opens a dialog of the map, and takes what it gives away if it has anything.
-void takeOffer(Journey& game, std::string_view dialogButton, std::string_view takeButton) {
-    game.click(dialogButton);
-    if (game.shows(takeButton)) game.click(takeButton);
-    game.run(kLongestPrizeSeconds);
-    game.closeOffers();
-}
-
-void useTheMap(Journey& game) {
-    game.enterMap();
-    if (game.shows("button_get_it")) game.click("button_get_it");
-    game.closeOffers();
-
-    game.click(game.shows("button_music1") ? "button_music1" : "button_music2");
-    game.click(game.shows("button_sound1") ? "button_sound1" : "button_sound2");
-    takeOffer(game, "button_tiger", "button_spin");
-    takeOffer(game, "button_star_gift", "button_get_it");
-}
-
-void winTheFirstLevel(Journey& game) {
-    PF::seed_random(1);
-    game.tapLevel(1);
-    game.acceptLevel();
-    GreedyPlayer player;
-    EXPECT_EQ(Playthrough(game, player).playOpened().result, GameResult::won);
-    game.run(3);
-    game.closeOffers();
-    EXPECT_TRUE(game.map().button_stages[1]->isEnabled());
-}
-
 /// Starts the game and does everything that saves. Gives the log from the home screen on.
 std::string visit(const TempDir& folder, int number) {
-    Journey game(visitOptions(folder, number));
+    Journey game(saving_visits::options(folder, number));
     const LogCapture log;
-    useTheMap(game);
-    winTheFirstLevel(game);
+    saving_visits::doEverythingThatSaves(game);
     return log.text();
 }
 
@@ -138,10 +91,7 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC0", 1);
         const TempDir folder;
-        {
-            const Journey game(visitOptions(folder, 0));
-            profile::reach(kLevelReached);
-        }
+        saving_visits::comePastTheFirstDoor(folder);
         visit(folder, 1);
         whole = savesIn(folder);
 

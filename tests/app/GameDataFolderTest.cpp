@@ -6,54 +6,25 @@
 
 #include "app/DataFolder.h"
 #include "engine/base/Files.h"
-#include "harness/GreedyPlayer.h"
 #include "harness/Journey.h"
-#include "harness/Playthrough.h"
-#include "harness/Profile.h"
 #include "model/progress/CandyManager.h"
 #include "services/PF.h"
 #include "support/LockHolder.h"
 #include "support/LogCapture.h"
+#include "support/SavingVisits.h"
 #include "support/TempDataDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Taps each button, and what it opens for taking a gift, if that shows.
-void tapWithOffer(Journey& game, std::string_view button, std::string_view offer) {
-    game.click(button);
-    if (game.shows(offer)) game.click(offer);
-    game.run(15);
-    game.closeOffers();
-}
-
 }  // namespace
 
 TEST(GameDataFolder, EveryFileThatTheGameWritesIsOneOfItsSaves) {
     const TempDir folder;
-    SessionOptions options{.dataDir = folder.path(),
-                           .framesPerSecond = Playthrough::kFramesPerSecond};
-    {
-        const Journey game(options);
-        // Behind the first door, so that its cloud has been seen go.
-        profile::reach(26);
-    }
-    // Later the same day, when the lottery's free spin has come.
-    options.startTime += 3 * 3600;
-    Journey game(options);
-    game.enterMap();
-    // The day's sign-in.
-    game.click("button_get_it");
-    game.closeOffers();
-    game.click(game.shows("button_music1") ? "button_music1" : "button_music2");
-    game.click(game.shows("button_sound1") ? "button_sound1" : "button_sound2");
-    tapWithOffer(game, "button_tiger", "button_spin");
-    tapWithOffer(game, "button_star_gift", "button_get_it");
-    game.tapLevel(1);
-    game.acceptLevel();
-    GreedyPlayer player;
-    EXPECT_EQ(Playthrough(game, player).playOpened().result, GameResult::won);
+    saving_visits::comePastTheFirstDoor(folder);
+    Journey game(saving_visits::options(folder, 1));
+    saving_visits::doEverythingThatSaves(game);
     g->of_facebook_save_data();
 
     const std::set<std::string> names = namesIn(folder.path());

@@ -91,9 +91,9 @@ void CandyMagic::of_save() const {
 }
 
 void CandyMagic::of_load() {
-    // Read as 0, what a damaged wallet holds would leave a player without lives.
-    const std::string text =
-        saved::read(is_save_file, {.judge = judge_wallet, .damaged = saved::Damaged::as_missing});
+    // A damaged wallet is read as any other. Should its lives read as 0 with no moment of the last
+    // one, they all come back at the first refresh.
+    const std::string text = saved::read(is_save_file, {.judge = judge_wallet});
     if (text.size() < kShortestWalletFile) {
         // This saves too.
         of_cal_other_second(/*tiger_spun=*/true, /*open_discount=*/false, /*close_discount=*/true);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "model/progress/CandyManager.h"
 #include "model/progress/CandyStage.h"
@@ -60,19 +62,32 @@ void read_progress(const Fields& fields, CandyStagePoint& level) {
     if (fields[5] == "true") level.ib_reserved = true;
 }
 
-/// Whole when it has a line for each level and every line is one that `progress_line` writes.
-saved::Verdict judge_progress(std::string_view text, size_t levels) {
-    const auto numbers = [](const Fields& fields, std::initializer_list<size_t> columns) {
-        return std::all_of(columns.begin(), columns.end(),
-                           [&fields](size_t column) { return saved::is_number(fields[column]); });
-    };
+/// Whether a line holds what `progress_line` writes, whatever its level's number.
+bool is_written_line(const Fields& fields) {
+    if (fields.size() < kProgressFields) return false;
+    const std::string& stars = fields[2];
+    return saved::is_flag_text(fields[1]) && stars.size() == 1 && stars[0] >= '0' &&
+           stars[0] <= '0' + CandyStagePoint::kMostStars && saved::is_number(fields[3]) &&
+           saved::is_number(fields[4]) && saved::is_flag_text(fields[5]);
+}
+
+/// Whole when it has a line for each level of the list and every line is one that
+/// `progress_line` writes for it. A level's line twice, or one of a level beyond the list, is
+/// damage: the reader takes the later line, or none, and the next save loses the other.
+saved::Verdict judge_progress(std::string_view text, const std::vector<CandyStagePoint>& levels) {
+    // How many more lines the writer writes of each number: a level whose line in the list names
+    // no file has the number 1 too.
+    std::map<std::string, int, std::less<>> lines_left;
+    for (const CandyStagePoint& level : levels) ++lines_left[PF::tostring(level.pub_number)];
+
     const std::vector<Fields> lines = split_lines(std::string(text));
-    const bool sound = std::all_of(lines.begin(), lines.end(), [&numbers](const Fields& fields) {
-        return fields.size() >= kProgressFields && numbers(fields, {0, 2, 3, 4}) &&
-               saved::is_flag_text(fields[1]) && saved::is_flag_text(fields[5]);
-    });
-    if (!sound) return saved::Verdict::damaged;
-    return lines.size() < levels ? saved::Verdict::incomplete : saved::Verdict::whole;
+    for (const Fields& fields : lines) {
+        if (!is_written_line(fields)) return saved::Verdict::damaged;
+        const auto left = lines_left.find(fields[0]);
+        if (left == lines_left.end() || left->second == 0) return saved::Verdict::damaged;
+        --left->second;
+    }
+    return lines.size() < levels.size() ? saved::Verdict::incomplete : saved::Verdict::whole;
 }
 
 std::string progress_line(const CandyStagePoint& level) {
@@ -99,10 +114,9 @@ void CandyStage::of_init(const std::string& text) {
 }
 
 void CandyStage::of_load_stage() {
-    const auto judge = [levels = pub_points.size()](std::string_view text) {
-        return judge_progress(text, levels);
-    };
-    // A damaged file is read line by line too: a line that does not read changes no level.
+    const auto judge = [this](std::string_view text) { return judge_progress(text, pub_points); };
+    // A damaged file is read as any other: a line with too few fields or of a number beyond the
+    // list is skipped, and a field that is not a number reads as 0.
     const std::string text =
         saved::read(progress_file(), {.judge = judge, .most = kMostProgressBytes});
     if (text.size() < kShortestProgress) return;

@@ -109,9 +109,8 @@ void CandyTask::of_load() {
         if (saved::flag(gifts, record_name(gift))) gift.ib_have_award = true;
     }
 
-    // Read as 0, what a damaged task holds would set no task for the day.
-    const std::string task =
-        saved::read(today_file(), {.judge = judge_task, .damaged = saved::Damaged::as_missing});
+    // A damaged task is read as any other, so that a reward taken stays taken.
+    const std::string task = saved::read(today_file(), {.judge = judge_task});
     if (task.size() < kShortestTaskFile) {
         of_pick_today_task();
         of_save();

@@ -109,7 +109,6 @@ std::string read(const std::string& file, const Form& form) {
             break;
         case Verdict::damaged:
             engine::files::distrust(path, "does not parse");
-            if (form.damaged == Damaged::as_missing) return "";
             break;
     }
     return std::move(*text);
@@ -137,6 +136,8 @@ Verdict judge_records(std::string_view text, std::span<const KnownRecord> known)
             std::find_if(known.begin(), known.end(),
                          [name](const KnownRecord& record) { return record.name == name; });
         if (owner != known.end()) {
+            // Its reader takes the first: a second one would be lost at the next save.
+            if (found[owner - known.begin()]) return Verdict::damaged;
             if (!holds_what_is_written(value, owner->holds)) return Verdict::damaged;
             found[owner - known.begin()] = true;
         }

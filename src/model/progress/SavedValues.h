@@ -48,22 +48,13 @@ enum class Verdict {
 /// Tells what the text of a save is.
 using Judge = std::function<Verdict(std::string_view text)>;
 
-/// Whether the game writes a text so.
-using Sound = bool (*)(std::string_view text);
-
-/// Judges a save of one value, which is whole or damaged.
-inline Judge whole_if(Sound sound) {
-    return
-        [sound](std::string_view text) { return sound(text) ? Verdict::whole : Verdict::damaged; };
+/// Judges a save of one value, which is whole when `is_written` says that the game writes it so,
+/// and damaged otherwise.
+inline Judge whole_if(bool (*is_written)(std::string_view text)) {
+    return [is_written](std::string_view text) {
+        return is_written(text) ? Verdict::whole : Verdict::damaged;
+    };
 }
-
-/// What an owner reads of a damaged save.
-enum class Damaged {
-    as_it_stands,  ///< What its records hold, as the owner reads each.
-    /// Nothing, as of a missing save: for an owner whose records, read as 0, would leave the player
-    /// with nothing, where a missing save starts afresh.
-    as_missing,
-};
 
 /// A count, a flag or a few records: what the game writes of them stays under a kilobyte.
 constexpr std::uintmax_t kMostBytes = 64 << 10;
@@ -73,13 +64,13 @@ struct Form {
     Judge judge;
     /// A save that is larger is not read: it reads as missing.
     std::uintmax_t most = kMostBytes;
-    Damaged damaged = Damaged::as_it_stands;
 };
 
-/// A save of the writable folder, as `PF::read_string` gives it, or "" as the form says. What is
-/// there but cannot be read, is larger than the form allows, is empty, holds a NUL, which no save
-/// writes, or is damaged or incomplete is kept beside itself before anything replaces it, under a
-/// name that says which, and the log then says why.
+/// A save of the writable folder, as `PF::read_string` gives it, damaged or not: its owner reads
+/// it record by record as ever. "" when it is missing, cannot be read or is larger than the form
+/// allows. What is there but cannot be read, is larger than the form allows, is empty, holds a NUL,
+/// which no save writes, or is damaged or incomplete is kept beside itself before anything
+/// replaces it, under a name that says which, and the log then says why.
 std::string read(const std::string& file, const Form& form);
 
 /// What a record of a key-tag save holds, as its writer writes it.
@@ -92,9 +83,10 @@ struct KnownRecord {
 };
 
 /// What a text is as a key-tag save of this owner. Damaged unless it holds nothing but records
-/// "[name]value[name]" and line ends, each record of the owner holding what its writer writes, and
-/// at least one of them; records of no owner pass, whatever they hold, and no record holds a
-/// bracket: saves nest none. Incomplete when a record of the owner is missing: it then reads as 0.
+/// "[name]value[name]" and line ends, each record of the owner once at most and holding what its
+/// writer writes, and at least one of them; records of no owner pass, whatever they hold, and no
+/// record holds a bracket: saves nest none. Incomplete when a record of the owner is missing: it
+/// then reads as 0.
 Verdict judge_records(std::string_view text, std::span<const KnownRecord> known);
 
 /// A whole number in decimal, as saves write them.

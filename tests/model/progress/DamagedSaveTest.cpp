@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -245,14 +246,6 @@ TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStandsAndKeptAsideOnce) {
              EXPECT_TRUE(stage.pub_points[1].ib_opened);
              EXPECT_FALSE(stage.pub_points[2].ib_opened);
          }},
-        // Too short to count, so a new player's.
-        {"candy_magic_save.100", "[hammer]123[hammer]",
-         [] {
-             CandyMagic wallet;
-             wallet.of_load();
-             EXPECT_EQ(wallet.pub_life, 5);
-             EXPECT_EQ(wallet.of_get_magic("hammer").pub_count, 1);
-         }},
     };
     for (const Older& save : saves) {
         SCOPED_TRACE(save.text);
@@ -269,6 +262,97 @@ TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStandsAndKeptAsideOnce) {
         EXPECT_EQ(folder.read(std::string(save.file) + ".incomplete"), save.text);
         EXPECT_EQ(log.text(), path + " lacks some of what the game always writes; it is kept as " +
                                   path + ".incomplete\n");
+    }
+}
+
+TEST_F(DamagedSave, AWalletTooShortToCountIsANewPlayersAndKeptAsideOnce) {
+    const TempDataDir folder;
+    const std::string shortWallet = "[hammer]123[hammer]";
+    folder.write("candy_magic_save.100", shortWallet);
+    CandyMagic wallet;
+    wallet.of_load();
+    EXPECT_EQ(std::tuple(wallet.pub_money2, wallet.pub_life), std::tuple(100, 5));
+    EXPECT_EQ(wallet.of_get_magic("hammer").pub_count, 1);
+
+    earnCoins();
+    earnCoins();
+    EXPECT_THAT(namesBeside(folder, "candy_magic_save.100"),
+                testing::ElementsAre("candy_magic_save.100.incomplete"));
+    EXPECT_EQ(folder.read("candy_magic_save.100.incomplete"), shortWallet);
+}
+
+TEST_F(DamagedSave, WhatItsWriterNeverWritesIsReadAsItStandsAndKeptAsideOnce) {
+    const auto stars = [] {
+        CandyStage stage = threeLevels();
+        stage.of_load_stage();
+        std::string stars;
+        for (const CandyStagePoint& level : stage.pub_points) {
+            stars += std::to_string(level.pub_stars) + (level.ib_opened ? "+" : "-");
+        }
+        return stars;
+    };
+    const auto levelsRead = [stars](std::string expected) {
+        return [stars, expected] { EXPECT_EQ(stars(), expected); };
+    };
+    const std::string levels = "1,true,3,500,0,false\n2,true,1,20,0,false\n3,false,0,0,0,false";
+    const struct {
+        const char* file;
+        std::string text;
+        std::function<void()> readsAsItStands;
+    } saves[] = {
+        // A level twice: the later line counts.
+        {"tolva_candy_save2_001", levels + "\n1,true,0,0,0,false", levelsRead("0+1+0-")},
+        {"tolva_candy_save2_001", "1,true,3,500,0,false\n1,true,2,500,0,false",
+         levelsRead("2+0-0-")},
+        // A level beyond the list, as a longer list's progress has.
+        {"tolva_candy_save2_001", levels + "\n4,true,2,70,0,false", levelsRead("3+1+0-")},
+        {"tolva_candy_save2_001", levels + "\n0,true,2,70,0,false", levelsRead("3+1+0-")},
+        // More stars than a level gives.
+        {"tolva_candy_save2_001", "1,true,4,500,0,false\n2,true,1,20,0,false\n3,false,0,0,0,false",
+         levelsRead("3+1+0-")},
+        {"tolva_candy_save2_001", "1,true,3,500,0,false\n2,true,-1,20,0,false\n3,true,0,0,0,false",
+         levelsRead("3+0+0+")},
+        // A record twice: the first counts.
+        {"candy_magic_save.100",
+         "[pub_money1]40[pub_money1]\r\n[pub_life]2[pub_life]\r\n[pub_money1]0[pub_money1]\r\n",
+         [] {
+             CandyMagic wallet;
+             wallet.of_load();
+             EXPECT_EQ(std::tuple(wallet.pub_money1, wallet.pub_life), std::tuple(40, 2));
+         }},
+        {"signed_days_count", "[date]20150304[date]\r\n[count]3[count]\r\n[count]6[count]\r\n",
+         [] { EXPECT_EQ(CandyMagic().of_everyday_signed_count(), 4); }},
+        {"today_task_20150305",
+         "[today_target_succ]7[today_target_succ]\r\n\n[today_have_award]true[today_have_award]"
+         "\r\n\n[today_have_award]false[today_have_award]\r\n\n",
+         [] {
+             CandyTask task;
+             task.of_load();
+             EXPECT_EQ(task.today_target_succ, 7);
+             EXPECT_TRUE(task.today_have_award);
+         }},
+        {"star_gift_award",
+         "[have_award_5]true[have_award_5]\r\n\n[have_award_5]false[have_award_5]",
+         [] {
+             CandyTask task;
+             task.of_load();
+             EXPECT_EQ(task.of_get_star_gift_index(0), 1);
+         }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.text);
+        const TempDataDir folder;
+        folder.write(save.file, save.text);
+        const LogCapture log;
+
+        save.readsAsItStands();
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        const std::string path = folder.path() + save.file;
+        EXPECT_THAT(namesBeside(folder, save.file),
+                    testing::ElementsAre(std::string(save.file) + ".damaged"));
+        EXPECT_EQ(folder.read(std::string(save.file) + ".damaged"), save.text);
+        EXPECT_EQ(log.text(), path + " does not parse; it is kept as " + path + ".damaged\n");
     }
 }
 

@@ -38,15 +38,14 @@ TEST(SavedRecords, AreWholeWhenEachKnownOneIsThereHoldingWhatItsWriterWrites) {
          kWhole},
         {"[coins]0[coins][coins_total]7[coins_total][rate]-2.5e-07[rate][taken]true[taken]",
          kWhole},
-        // In any order, some twice, and with records of no owner.
-        {"\n\n[rate].5[rate][rate]3.[rate][taken]true[taken][coins_total]1[coins_total]\n"
+        // In any order, and with records of no owner, some twice.
+        {"\n\n[rate].5[rate][taken]true[taken][newer]1[newer][coins_total]1[coins_total]\n"
          "[newer]x y\nz[newer][coins]1[coins]",
          kWhole},
         // Older or cut at the end of a record: some are missing.
         {"[coins]12[coins]\r\n[coins_total]3[coins_total]\r\n[rate]1.5[rate]\r\n", kIncomplete},
         {"[taken]true[taken]", kIncomplete},
         {"[newer]x y\nz[newer]\r\n[coins]4[coins]", kIncomplete},
-        {"[coins]1[coins]\n[coins]2[coins]", kIncomplete},
         {"\n\n[rate]1e+06[rate]\r\n", kIncomplete},
 
         {"", kDamaged},
@@ -63,6 +62,10 @@ TEST(SavedRecords, AreWholeWhenEachKnownOneIsThereHoldingWhatItsWriterWrites) {
         {"[rate]-.[rate]", kDamaged},
         {"[taken]True[taken]", kDamaged},
         {"[taken]true\r\n[taken]", kDamaged},
+        // A record of the owner twice.
+        {"[coins]1[coins]\n[coins]2[coins]", kDamaged},
+        {"[coins]1[coins][coins_total]3[coins_total][rate]3.[rate][taken]true[taken][rate]3.[rate]",
+         kDamaged},
         // Broken, unclosed or nested tags, or something between records.
         {"[coins12[coins]", kDamaged},
         {"[coins]12[coins", kDamaged},

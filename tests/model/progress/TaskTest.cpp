@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -92,23 +94,57 @@ TEST_F(Tasks, AGameThatRunsPastMidnightCarriesItsTaskIntoTheNewDay) {
     EXPECT_EQ(loaded().today_real_play, 9);
 }
 
-TEST_F(Tasks, ADamagedTaskIsDrawnAgainAndGiftsReadAsTheirRecordsSay) {
+TEST_F(Tasks, ADamagedTaskIsReadRecordByRecordAndGiftsAsTheirRecordsSay) {
     saves.write("star_gift_award",
                 "[have_award_5] true\n[have_award_5][have_award_10]True[have_award_10]");
-    // Read as 0, its targets would set no task for the day.
-    const std::string damaged =
-        "[today_target_succ]0[today_target_succ][today_real_play]many[today_real_play]"
-        "[today_real_succ]3[today_real_succ][today_have_award]1[today_have_award]";
-    saves.write("today_task_20150305", damaged);
-    const CandyTask task = loaded();
+    const struct {
+        const char* text;
+        std::vector<int> targets;
+        /// Levels played, levels won, and the reward taken.
+        std::tuple<int, int, bool> done;
+    } cases[] = {
+        // A spelt-out count reads as 0; the task and its reward taken stand.
+        {"[today_target_succ]7[today_target_succ][today_real_play]many[today_real_play]"
+         "[today_real_succ]3[today_real_succ][today_have_award]true[today_have_award]",
+         {0, 7, 0, 0},
+         {0, 3, true}},
+        // Twice the same record: the first counts.
+        {"[today_target_3star]5[today_target_3star]\r\n\n[today_real_play]2[today_real_play]"
+         "[today_real_play]9[today_real_play][today_have_award]false[today_have_award]",
+         {0, 0, 5, 0},
+         {2, 0, false}},
+        // What is not there reads as 0, a target too: no task is drawn over it.
+        {"[today_real_succ]3[today_real_succ][today_have_award]1[today_have_award]x",
+         {0, 0, 0, 0},
+         {0, 3, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        saves.write("today_task_20150305", c.text);
+        const CandyTask task = loaded();
+        EXPECT_EQ(task.of_get_star_gift_index(0), 1);
+        EXPECT_EQ(targets(task), c.targets);
+        EXPECT_EQ(std::tuple(task.today_real_play, task.today_real_succ, task.today_have_award),
+                  c.done);
 
-    EXPECT_EQ(task.of_get_star_gift_index(0), 1);
-    const std::vector<int> drawn = targets(task);
-    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](int target) { return target > 0; }), 1);
-    EXPECT_EQ(task.today_real_play + task.today_real_succ, 0);
-    EXPECT_FALSE(task.today_have_award);
-    EXPECT_EQ(targets(loaded()), drawn);
-    EXPECT_EQ(saves.read("today_task_20150305.damaged"), damaged);
+        task.of_save();
+        EXPECT_EQ(saves.read("today_task_20150305.damaged"), c.text);
+        const CandyTask again = loaded();
+        EXPECT_EQ(targets(again), c.targets);
+        EXPECT_EQ(again.today_have_award, std::get<bool>(c.done));
+        std::filesystem::remove(saves.path() + "today_task_20150305.damaged");
+    }
+}
+
+TEST_F(Tasks, ATaskTooShortToCountIsDrawnAgain) {
+    for (const char* text : {"[a]1[a]\r\n", "x"}) {
+        SCOPED_TRACE(text);
+        saves.write("today_task_20150305", text);
+        const std::vector<int> drawn = targets(loaded());
+        EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](int target) { return target > 0; }),
+                  1);
+        EXPECT_EQ(targets(loaded()), drawn);
+    }
 }
 
 TEST_F(Tasks, AHugeCountStopsAtTheLimit) {

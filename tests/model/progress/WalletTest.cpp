@@ -62,7 +62,7 @@ TEST_F(Wallet, AMissingOrShortFileIsANewPlayer) {
     EXPECT_EQ(saves.read(kFile), kNewPlayer);
 }
 
-TEST_F(Wallet, AFileThatDoesNotParseIsANewPlayer) {
+TEST_F(Wallet, AFileThatDoesNotParseIsReadRecordByRecordAndKeptAside) {
     wallet.pub_money1 = 40;
     wallet.pub_life = 2;
     wallet.of_get_magic("hammer").pub_count = 7;
@@ -70,19 +70,45 @@ TEST_F(Wallet, AFileThatDoesNotParseIsANewPlayer) {
     const std::string played = saves.read(kFile);
     std::string misspelt = played;
     misspelt.replace(misspelt.find("[pub_life]2"), 11, "[pub_life]two");
+    std::string twice = played;
+    twice.insert(twice.find("[cross]"), "[pub_money1]0[pub_money1]\r\n[hammer]3[hammer]");
 
-    for (const std::string& damaged : {played.substr(0, played.find("[pub_life]") + 5), misspelt,
-                                       played + "\r\nx", std::string(100, '\0')}) {
-        SCOPED_TRACE(damaged);
-        saves.write(kFile, damaged);
-        const CandyMagic read = reloaded();
+    const struct {
+        std::string text;
+        int coins, coins2, lives, hammers, crosses;
+    } cases[] = {
+        {played + "\r\nx", 40, 100, 2, 7, 1},
+        {misspelt, 40, 100, 0, 7, 1},
+        // The first of two records counts.
+        {twice, 40, 100, 2, 3, 1},
+        {played.substr(0, played.find("[pub_life]") + 5), 40, 100, 0, 0, 0},
+        {std::string(100, '\0'), 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        saves.write(kFile, c.text);
+        CandyMagic read = reloaded();
         EXPECT_EQ(std::tuple(read.pub_money1, read.pub_money2, read.pub_life),
-                  std::tuple(0, 100, 5));
-        EXPECT_EQ(read.pub_magics.at("hammer").pub_count, 1);
-        EXPECT_EQ(saves.read(kFile), kNewPlayer);
-        EXPECT_EQ(saves.read(std::string(kFile) + ".damaged"), damaged);
+                  std::tuple(c.coins, c.coins2, c.lives));
+        EXPECT_EQ(read.of_get_magic("hammer").pub_count, c.hammers);
+        EXPECT_EQ(read.of_get_magic("cross").pub_count, c.crosses);
+        read.of_save();
+        EXPECT_EQ(saves.read(std::string(kFile) + ".damaged"), c.text);
         std::filesystem::remove(saves.path() + kFile + ".damaged");
     }
+}
+
+TEST_F(Wallet, AWalletThatReadsAsZerosFillsItsLivesAtTheFirstRefresh) {
+    saves.write(kFile, std::string(100, '\0'));
+    CandyMagic read = reloaded();
+    ASSERT_EQ(std::tuple(read.pub_life, read.last_life_second), std::tuple(0, 0));
+    EXPECT_EQ(read.of_get_life_second_string(), "0:00");
+
+    EXPECT_TRUE(read.of_cal_life());
+    EXPECT_EQ(read.pub_life, 5);
+    EXPECT_EQ(read.last_life_second, kStart);
+    EXPECT_EQ(read.of_get_life_second_string(), "");
+    EXPECT_EQ(reloaded().pub_life, 5);
 }
 
 TEST_F(Wallet, WhatALongerFileLacksIsZero) {
