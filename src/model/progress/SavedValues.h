@@ -67,7 +67,7 @@ struct Form {
 };
 
 /// A save of the writable folder, as `PF::read_string` gives it, damaged or not: its owner reads
-/// it record by record as ever. "" when it is missing, cannot be read or is larger than the form
+/// a damaged one as any other. "" when it is missing, cannot be read or is larger than the form
 /// allows. What is there but cannot be read, is larger than the form allows, is empty, holds a NUL,
 /// which no save writes, or is damaged or incomplete is kept beside itself before anything
 /// replaces it, under a name that says which, and the log then says why.
