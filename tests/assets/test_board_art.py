@@ -80,6 +80,56 @@ class Cells(unittest.TestCase):
             self.assertTrue(opaque(picture, 1).all())
 
 
+def premultiplied(picture):
+    pixels = np.asarray(picture, dtype=float) / 255
+    return np.dstack((pixels[..., :3] * pixels[..., 3:], pixels[..., 3]))
+
+
+def border(shape, turns):
+    return GROUND[f"map_bar_{shape}_{turns}.png"]
+
+
+class Border(unittest.TestCase):
+    """The rim around the cells and the shadow that it casts onto the land, around the board and
+    into its holes. The board puts each piece at a cell's middle or on a side's middle, reaching
+    out into a corner or away from the cells."""
+
+    def test_a_hole_of_one_cell_is_shaded_all_round_and_shows_the_land_in_its_middle(self):
+        # Its four corners, as the board puts them, over the palest land there is.
+        hole = Image.new("RGBA", (128, 128), "white")
+        for turns, corner in enumerate(((0, 0), (64, 0), (64, 64), (0, 64))):
+            hole.alpha_composite(border("inner", turns), corner)
+        lightness = grey(at_cell_size(hole))
+        inside_the_rim = [lightness[9:12, 12:39], lightness[39:42, 12:39],
+                          lightness[12:39, 9:12], lightness[12:39, 39:42]]
+        for side, band in zip(("top", "bottom", "left", "right"), inside_the_rim):
+            with self.subTest(side=side):
+                self.assertLess(band.mean(), 0.5)
+        middle = lightness[23:28, 23:28].mean()
+        self.assertGreater(middle - max(band.mean() for band in inside_the_rim), 0.3)
+
+    def test_the_pieces_meet_without_a_seam(self):
+        line, outer, inner = (premultiplied(border(shape, 0))
+                              for shape in ("line", "outer", "inner"))
+        reach = line.shape[1]
+        # Below a corner of the board, the left side's lower half.
+        self.assertLess(np.abs(outer[-1, :reach] - line[0]).max(), 3 / 255)
+        # Below the upper left corner of a hole, the right side of the cell left of it, and
+        # nothing beyond that side's reach.
+        right_side = premultiplied(border("line", 2))
+        self.assertLess(np.abs(inner[-1, :reach] - right_side[0]).max(), 3 / 255)
+        self.assertEqual(inner[-1, reach:].max(initial=0), 0)
+
+    def test_no_cell_is_shaded(self):
+        # A corner piece lies over a quarter of its own cell, whose very corner the rim rounds off.
+        for turns in range(4):
+            with self.subTest(corner=turns):
+                corner = np.asarray(border("outer", turns).getchannel("A"))
+                quarter = np.rot90(corner, turns)[-64:, -64:]
+                self.assertEqual(quarter[2:, 20:].max(), 0)
+                self.assertEqual(quarter[20:, 2:].max(), 0)
+
+
 class Pieces(unittest.TestCase):
     def test_a_line_piece_keeps_its_fruits_colour(self):
         for colour in COLOURS:

@@ -7,6 +7,7 @@
 #include "harness/GreedyPlayer.h"
 #include "harness/Playthrough.h"
 #include "model/progress/CandyManager.h"
+#include "services/PF.h"
 
 namespace {
 
@@ -71,6 +72,26 @@ TEST(Levels, EachHasALimitRisingStarsAndGoalsThatFitTheScreen) {
         EXPECT_LT(0, goals.target_score_star1);
         EXPECT_LT(goals.target_score_star1, goals.target_score_star2);
         EXPECT_LT(goals.target_score_star2, goals.target_score_star3);
+    }
+}
+
+// The first fall fills whatever a level text leaves empty from the spawn chances, which may line up
+// three; the text's random colours never do. A board that then has no move is shuffled, and the
+// shuffle may score as any does: that comes after the board has first come to rest.
+TEST(Levels, NoBoardScoresBeforeItFirstComesToRest) {
+    constexpr long kSeeds = 40;
+    constexpr double kLongestSettleSeconds = 60;
+    LevelSession session({.framesPerSecond = Playthrough::kFramesPerSecond});
+    for (int level = 1; level <= kLands * kLevelsPerLand; ++level) {
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+            PF::seed_random(seed);
+            ASSERT_TRUE(session.open(level));
+            session.skipIntro();
+            ASSERT_TRUE(session.runUntil([&] { return session.view().settle_count > 0; },
+                                         kLongestSettleSeconds));
+            EXPECT_EQ(session.goals().score, 0);
+        }
     }
 }
 
