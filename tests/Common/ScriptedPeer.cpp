@@ -46,10 +46,12 @@ ScriptedPeer::ScriptedPeer(std::vector<std::string> replies)
     sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* address = reinterpret_cast<sockaddr*>(&loopback);
     socklen_t size = sizeof loopback;
-    if (bind(listener_, address, size) != 0 || listen(listener_, 1) != 0 ||
+    // Each call sets errno only when it fails, and the first that fails is the reason.
+    if (listener_ < 0 || bind(listener_, address, size) != 0 || listen(listener_, 1) != 0 ||
         getsockname(listener_, address, &size) != 0) {
+        const int reason = errno;
         CloseSocket(listener_);
-        throw std::system_error(errno, std::generic_category(),
+        throw std::system_error(reason, std::generic_category(),
                                 "the scripted mail peer cannot listen on loopback");
     }
     port_ = ntohs(loopback.sin_port);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include <tinyxml2.h>
 
@@ -71,38 +72,12 @@ int64_t FillersOf(const XMLElement& table, const Lengths& earlier, int64_t most)
     return fillers + rows * width - cells + MissingCells(earlier, width);
 }
 
-/// Appends the table's rows, gaps and all, to `grid`, and pads every row of it to the widest of
-/// the table's.
-void ReadRows(const XMLElement& table, RawGrid& grid, Lengths& lengths) {
-    const size_t first = grid.size();
-    size_t width = 0;
-    int64_t number = 1;
-    for (auto* row = table.FirstChildElement("Row"); row;
-         row = row->NextSiblingElement("Row"), ++number) {
-        grid.resize(grid.size() + GapBefore(*row, number));
-        RawRow& cells = grid.emplace_back();
-        int64_t column = 1;
-        for (auto* cell = row->FirstChildElement("Cell"); cell;
-             cell = cell->NextSiblingElement("Cell"), ++column) {
-            cells.resize(cells.size() + GapBefore(*cell, column));
-            const XMLElement* data = cell->FirstChildElement("Data");
-            cells.emplace_back(data && data->GetText() ? data->GetText() : "");
-        }
-        width = std::max(width, cells.size());
-    }
-
-    // The earlier rows are gone through only when some are too short.
-    const bool earlierShort = !lengths.empty() && lengths.begin()->first < width;
-    for (size_t row = earlierShort ? 0 : first; row < grid.size(); ++row) {
-        grid[row].resize(std::max(width, grid[row].size()));
-    }
-    auto widened = static_cast<int64_t>(grid.size() - first);
-    for (auto length = lengths.begin(); length != lengths.end() && length->first < width;
-         length = lengths.erase(length)) {
-        widened += length->second;
-    }
-    if (widened > 0) lengths[width] += widened;
-}
+/// What the reading of one workbook has left of its allowance of fillers, and the row lengths of
+/// each sheet read so far, by name.
+struct Reading {
+    int64_t fillersLeft = kMostFillers;
+    std::unordered_map<std::string, Lengths> lengths;
+};
 
 }  // namespace
 
@@ -112,30 +87,72 @@ public:
 
     void Parse(const std::string& text) {
         m_Result.clear();
-        std::unordered_map<std::string, Lengths> lengths;
-        int64_t fillersLeft = kMostFillers;
         tinyxml2::XMLDocument document;
         if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
         if (!document.RootElement()) return;
 
+        Reading reading;
         for (auto* sheet = document.RootElement()->FirstChildElement("Worksheet"); sheet;
              sheet = sheet->NextSiblingElement("Worksheet")) {
-            const char* name = sheet->Attribute("ss:Name");
-            const XMLElement* table = sheet->FirstChildElement("Table");
-            if (!name || !table) continue;
-            // A sheet of the same name appends to the earlier one, and pads its rows too.
-            Lengths& earlier = lengths[name];
-            const int64_t fillers = FillersOf(*table, earlier, fillersLeft);
-            if (fillers > fillersLeft) {
-                engine::log(
-                    "the worksheet %s is skipped: its gaps take more empty cells than the "
-                    "workbook has left",
-                    name);
-                continue;
-            }
-            fillersLeft -= fillers;
-            ReadRows(*table, m_Result[name], earlier);
+            ParseSheet(*sheet, reading);
         }
+    }
+
+    /// Appends the worksheet's rows, gaps and all, to the grid of its name, and pads every row of
+    /// that grid to the widest of this worksheet's. A worksheet without a name or a table is left
+    /// out, and so is one whose gaps and padding would take more fillers than are left: that is
+    /// counted before any of its rows is made.
+    void ParseSheet(const XMLElement& worksheet, Reading& reading) {
+        const char* name = worksheet.Attribute("ss:Name");
+        const XMLElement* table = worksheet.FirstChildElement("Table");
+        if (!name || !table) return;
+        // A sheet of the same name appends to the earlier one, and pads its rows too.
+        Lengths& lengths = reading.lengths[name];
+        const int64_t fillers = FillersOf(*table, lengths, reading.fillersLeft);
+        if (fillers > reading.fillersLeft) {
+            engine::log(
+                "the worksheet %s is skipped: its gaps take more empty cells than the workbook "
+                "has left",
+                name);
+            return;
+        }
+        reading.fillersLeft -= fillers;
+
+        RawGrid& grid = m_Result[name];
+        const size_t first = grid.size();
+        size_t width = 0;
+        int64_t number = 1;
+        for (auto* row = table->FirstChildElement("Row"); row;
+             row = row->NextSiblingElement("Row"), ++number) {
+            grid.resize(grid.size() + GapBefore(*row, number));
+            width = std::max(width, grid.emplace_back(ParseRow(*row)).size());
+        }
+
+        // The earlier rows are gone through only when some are too short.
+        const bool earlierShort = !lengths.empty() && lengths.begin()->first < width;
+        for (size_t row = earlierShort ? 0 : first; row < grid.size(); ++row) {
+            grid[row].resize(std::max(width, grid[row].size()));
+        }
+        auto widened = static_cast<int64_t>(grid.size() - first);
+        for (auto length = lengths.begin(); length != lengths.end() && length->first < width;
+             length = lengths.erase(length)) {
+            widened += length->second;
+        }
+        if (widened > 0) lengths[width] += widened;
+    }
+
+    /// The row's cell texts, with an empty one for each place that its cells' "ss:Index" passes
+    /// over and for a cell without data.
+    static RawRow ParseRow(const XMLElement& row) {
+        RawRow cells;
+        int64_t column = 1;
+        for (auto* cell = row.FirstChildElement("Cell"); cell;
+             cell = cell->NextSiblingElement("Cell"), ++column) {
+            cells.resize(cells.size() + GapBefore(*cell, column));
+            const XMLElement* data = cell->FirstChildElement("Data");
+            cells.emplace_back(data && data->GetText() ? data->GetText() : "");
+        }
+        return cells;
     }
 
     Sheets m_Result;

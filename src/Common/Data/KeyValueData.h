@@ -20,7 +20,9 @@ public:
     /// An absent key is added with the empty text.
     const std::string& GetString(const std::string& key) { return m_String[key]; }
 
-    /// Merges the file's entries into the store. A missing or malformed file changes nothing.
+    /// Merges the file's entries into the store. A missing or malformed file changes nothing. A
+    /// file that holds anything `Save` never writes is kept aside before the next save replaces
+    /// it, and its entries are read as far as they go.
     void Load(const std::string& path);
 
     /// Replaces the file whole or, logging why, not at all.
