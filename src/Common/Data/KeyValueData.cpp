@@ -121,7 +121,7 @@ bool HoldsOnlySections(const KeyValueData& store, const tinyxml2::XMLDocument& d
 }  // namespace
 
 void KeyValueData::Load(const std::string& path) {
-    const auto text = engine::files::read(path, kMostBytes);
+    const auto text = engine::files::readSave(path, kMostBytes);
     if (!text) return;
     tinyxml2::XMLDocument document;
     const bool parsed = document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS;
