@@ -694,14 +694,15 @@ bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
     bool inTheWay = false;
     if (!writeNew(temporary, bytes, inTheWay)) {
-        const int failure = errno;
+        const int reason = errno;
+        // What stands there is not this save's to remove.
         if (inTheWay) {
             log("cannot write %s: %s, its temporary file, cannot be made where something else "
                 "stands (%s)",
-                path.c_str(), temporary.c_str(), std::strerror(failure));
+                path.c_str(), temporary.c_str(), std::strerror(reason));
             return false;
         }
-        log("cannot write %s: %s", path.c_str(), std::strerror(failure));
+        log("cannot write %s: %s", path.c_str(), std::strerror(reason));
         unlink(temporary.c_str());
         return false;
     }
