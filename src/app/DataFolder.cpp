@@ -7,19 +7,31 @@
 
 namespace {
 
-/// The files that the game saves, each given whole or by what its name begins with.
+/// What follows the beginning of a save's name, when the name is made of two parts.
+enum class Rest {
+    /// Nothing: the name is whole.
+    none,
+    /// A day stamp, year, month and day: "20260615".
+    day,
+    /// A number: the level model ("001"), a group of levels on the map ("0").
+    number,
+};
+
+/// The files that the game saves, each by its whole name or by its beginning and what follows.
 struct SaveName {
     std::string_view name;
-    bool isBeginning = false;
+    Rest rest = Rest::none;
 };
+
+constexpr size_t kDayDigits = 8;
 
 constexpr SaveName kSaveNames[] = {
     {"candy_magic_save.100"},
     {"signed_days_count"},
     {"star_gift_award"},
-    {"today_task_", true},
-    {"tolva_candy_save2_", true},
-    {"group_played_", true},
+    {"today_task_", Rest::day},
+    {"tolva_candy_save2_", Rest::number},
+    {"group_played_", Rest::number},
     {"TIGER_BUY_TIMES"},
     {"ib_music"},
     {"ib_sound"},
@@ -33,20 +45,32 @@ std::string inUse(const std::string& folder) {
     return "the data folder " + folder + " is in use by another running copy of the game";
 }
 
-/// The player deleted the folder while this game ran, and started another on it.
+bool isNumber(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool fits(const SaveName& save, std::string_view name) {
+    if (save.rest == Rest::none) return name == save.name;
+    if (!name.starts_with(save.name)) return false;
+    const std::string_view rest = name.substr(save.name.size());
+    return isNumber(rest) && (save.rest == Rest::number || rest.size() == kDayDigits);
+}
+
+/// The player deleted the folder, or its lock, while this game ran: another copy of the game
+/// then holds it, or may have saved there and ended.
 void sayLost(const std::string& folder) {
     engine::log(
-        "the data folder %s was deleted, and another running copy of the game has made it "
-        "anew: this one saves nothing more",
+        "the data folder %s, or its lock, was deleted while this copy of the game ran, and "
+        "another copy may have saved there since: this one saves nothing more",
         folder.c_str());
 }
 
 }  // namespace
 
 bool DataFolder::isSave(std::string_view name) {
-    return std::any_of(std::begin(kSaveNames), std::end(kSaveNames), [name](const SaveName& save) {
-        return save.isBeginning ? name.starts_with(save.name) : name == save.name;
-    });
+    return std::any_of(std::begin(kSaveNames), std::end(kSaveNames),
+                       [name](const SaveName& save) { return fits(save, name); });
 }
 
 std::optional<engine::files::FolderLock> DataFolder::lock(std::string& trouble) {

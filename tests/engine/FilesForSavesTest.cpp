@@ -25,11 +25,11 @@ TEST(FilesForSaves, AFileUpToTheLimitReadsWholeAndALargerOneIsKeptAsideUnread) {
     const TempDataDir folder;
     const std::string path = folder.path() + "save";
     folder.write("save", "12345");
-    EXPECT_EQ(files::read(path, 5), "12345");
-    EXPECT_FALSE(files::read(folder.path() + "missing", 5));
+    EXPECT_EQ(files::readSave(path, 5), "12345");
+    EXPECT_FALSE(files::readSave(folder.path() + "missing", 5));
 
     const LogCapture log;
-    EXPECT_FALSE(files::read(path, 4));
+    EXPECT_FALSE(files::readSave(path, 4));
     EXPECT_TRUE(files::replace(path, "new"));
     EXPECT_EQ(files::read(path + ".damaged"), "12345");
     EXPECT_TRUE(log.contains(path + " is larger than 4 bytes, more than its owner ever writes; " +
@@ -46,7 +46,7 @@ TEST(FilesForSaves, AHugeFileTakesNoMemory) {
     fs::resize_file(path, kHuge);  // Sparse: it takes no room.
     const long before = peakMemory();
 
-    EXPECT_FALSE(files::read(path, 1 << 20));
+    EXPECT_FALSE(files::readSave(path, 1 << 20));
     EXPECT_LT(peakMemory() - before, 64L << 20);
     EXPECT_TRUE(files::replace(path, "new"));
     EXPECT_EQ(fs::file_size(path + ".damaged"), kHuge);
@@ -57,7 +57,7 @@ TEST(FilesForSaves, WhatCannotBeReadIsStillToldAsUnreadable) {
     const std::string path = folder.path() + "save";
     fs::create_directory(path);
 
-    EXPECT_FALSE(files::read(path, 5));
+    EXPECT_FALSE(files::readSave(path, 5));
     EXPECT_TRUE(files::replace(path, "new"));
     EXPECT_TRUE(fs::is_directory(path + ".unreadable"));
 }

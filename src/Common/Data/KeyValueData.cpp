@@ -209,7 +209,7 @@ bool IsSaved(const KeyValueData& store, const tinyxml2::XMLDocument& document,
 }  // namespace
 
 void KeyValueData::Load(const std::string& path) {
-    const auto text = engine::files::read(path, kMostBytes);
+    const auto text = engine::files::readSave(path, kMostBytes);
     // An empty store saves an empty file.
     if (!text || text->empty()) return;
     tinyxml2::XMLDocument document;

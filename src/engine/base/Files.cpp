@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -86,7 +87,20 @@ void recordUnreadable(const std::string& path, int reason) {
     record(path, {kUnreadable, std::string("cannot be read (") + std::strerror(reason) + ")"});
 }
 
-/// Takes the record of a file, or of a folder in its place, which is as unreadable.
+/// Why what stands at a path with this status is no save, or nothing for a regular file.
+std::optional<Doubt> strangerDoubt(const std::string& path, const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return Doubt{kUnreadable, "is a folder"};
+    if (!S_ISLNK(status.st_mode)) return Doubt{kUnreadable, "is not a regular file"};
+    std::error_code ignored;
+    std::string reason = "is a link to " + fs::read_symlink(path, ignored).native();
+    struct stat target {};
+    if (stat(path.c_str(), &target) != 0 && errno == ENOENT) reason += ", which is not there";
+    return Doubt{kUnreadable, std::move(reason)};
+}
+
+/// Takes the record of a file, or the doubt of anything but a regular file in its place, which
+/// no save ever is: such a thing is as unreadable.
 std::optional<Doubt> takeDoubt(const std::string& path) {
     {
         const std::lock_guard lock(doubtsGuard);
@@ -97,11 +111,9 @@ std::optional<Doubt> takeDoubt(const std::string& path) {
             return doubt;
         }
     }
-    std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(path, ignored))) {
-        return Doubt{kUnreadable, "is a folder"};
-    }
-    return std::nullopt;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return strangerDoubt(path, status);
 }
 
 bool writeAll(int descriptor, const char* bytes, size_t size) {
@@ -118,7 +130,7 @@ bool writeAll(int descriptor, const char* bytes, size_t size) {
 /// Writes the bytes of a file to `copy`, which must be new. On failure `errno` says why, and no
 /// part of a copy is left.
 bool copyBytes(const std::string& path, const std::string& copy) {
-    const int from = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int from = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (from < 0) return false;
     const int to = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (to < 0) {
@@ -148,9 +160,25 @@ bool copyBytes(const std::string& path, const std::string& copy) {
     return false;
 }
 
-/// Moves a folder to `copy`, or makes `copy` another name of a file, but never over anything that
-/// is already called so.
-bool keepAs(const std::string& path, const std::string& copy, bool folder) {
+/// Makes `copy`, which must be new, a link or a pipe like the one at `path`; anything else of
+/// the kind is not copied. On failure `errno` says why.
+bool copyItself(const std::string& path, const std::string& copy, const struct stat& status) {
+    if (S_ISFIFO(status.st_mode)) return mkfifo(copy.c_str(), status.st_mode & 07777) == 0;
+    if (!S_ISLNK(status.st_mode)) {
+        errno = EIO;
+        return false;
+    }
+    std::error_code failure;
+    const fs::path target = fs::read_symlink(path, failure);
+    if (!failure) fs::create_symlink(target, copy, failure);
+    errno = failure ? failure.value() : 0;
+    return !failure;
+}
+
+/// Moves a folder to `copy`, or makes `copy` another name of what else stands at `path` (a link
+/// itself, not what it names), but never over anything that is already called so.
+bool keepAs(const std::string& path, const std::string& copy, const struct stat& status) {
+    const bool folder = S_ISDIR(status.st_mode);
     if (!folder && link(path.c_str(), copy.c_str()) == 0) return true;
     if (!folder && errno == EEXIST) return false;
     // Not every file system knows several names for one file.
@@ -158,7 +186,9 @@ bool keepAs(const std::string& path, const std::string& copy, bool folder) {
         return true;
     }
     // Nor a rename that spares what is there: then a file's bytes are copied.
-    if (!folder && (errno == EINVAL || errno == ENOSYS)) return copyBytes(path, copy);
+    if (!folder && (errno == EINVAL || errno == ENOSYS)) {
+        return S_ISREG(status.st_mode) ? copyBytes(path, copy) : copyItself(path, copy, status);
+    }
     return false;
 }
 
@@ -177,18 +207,25 @@ bool isNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Whether `name` is that of a copy kept of the file `file`: "file.kind" or "file.kind.N".
-bool isCopyOf(std::string_view name, std::string_view file) {
-    if (!name.starts_with(file) || name.size() <= file.size() || name[file.size()] != '.') {
-        return false;
+/// The file that `name` is a kept copy of, "file" for "file.kind" or "file.kind.N"; nothing for
+/// any other name.
+std::optional<std::string_view> copied(std::string_view name) {
+    const size_t last = name.rfind('.');
+    if (last != std::string_view::npos && isNumber(name.substr(last + 1))) {
+        name = name.substr(0, last);
     }
-    name.remove_prefix(file.size() + 1);
     for (const std::string_view kind : {kUnreadable, kDamaged, kIncomplete}) {
-        if (!name.starts_with(kind)) continue;
-        const std::string_view number = name.substr(kind.size());
-        if (number.empty() || (number.starts_with('.') && isNumber(number.substr(1)))) return true;
+        if (name.size() > kind.size() + 1 && name.ends_with(kind) &&
+            name[name.size() - kind.size() - 1] == '.') {
+            return name.substr(0, name.size() - kind.size() - 1);
+        }
     }
-    return false;
+    return std::nullopt;
+}
+
+/// Whether `name` is that of a copy kept of the file `file`.
+bool isCopyOf(std::string_view name, std::string_view file) {
+    return copied(name) == file;
 }
 
 /// Reads until `size` bytes are in or the file ends; how many came in, or -1.
@@ -206,8 +243,8 @@ ssize_t readFully(int descriptor, char* into, size_t size) {
 
 /// Whether two files hold the same bytes. False when either cannot be read.
 bool sameBytes(const std::string& one, const std::string& other) {
-    const int first = open(one.c_str(), O_RDONLY | O_CLOEXEC);
-    const int second = open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    const int first = open(one.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int second = open(other.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat firstStatus {};
     struct stat secondStatus {};
     bool same = first >= 0 && second >= 0 && fstat(first, &firstStatus) == 0 &&
@@ -226,13 +263,33 @@ bool sameBytes(const std::string& one, const std::string& other) {
     return same;
 }
 
-/// A copy kept earlier of the file at `path` that holds the bytes it holds now, if there is one.
-std::optional<std::string> sameCopy(const std::string& path) {
+/// Whether `other` is like what stands at `path`, of that `status`: a file with the same bytes,
+/// a link to the same place, a pipe, or the same device. Never a folder.
+bool alike(const std::string& path, const struct stat& status, const std::string& other) {
+    struct stat otherStatus {};
+    if (lstat(other.c_str(), &otherStatus) != 0 ||
+        (otherStatus.st_mode & S_IFMT) != (status.st_mode & S_IFMT)) {
+        return false;
+    }
+    if (S_ISREG(status.st_mode)) return sameBytes(path, other);
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code failure;
+        const fs::path target = fs::read_symlink(path, failure);
+        return !failure && fs::read_symlink(other, failure) == target && !failure;
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        return status.st_rdev == otherStatus.st_rdev;
+    }
+    return !S_ISDIR(status.st_mode);
+}
+
+/// A copy kept earlier of what stands at `path` that is like it now, if there is one.
+std::optional<std::string> sameCopy(const std::string& path, const struct stat& status) {
     const fs::path file(path);
     std::optional<std::string> found;
     forEachIn(file.parent_path(), [&](const fs::directory_entry& entry) {
         if (!found && isCopyOf(entry.path().filename().native(), file.filename().native()) &&
-            sameBytes(path, entry.path())) {
+            alike(path, status, entry.path())) {
             found = entry.path();
         }
     });
@@ -243,21 +300,24 @@ std::optional<std::string> sameCopy(const std::string& path) {
 /// unless a copy of a file already holds its bytes. True when it is kept or has gone; `error`
 /// says why otherwise.
 bool keepAside(const std::string& path, const Doubt& doubt, std::string& error) {
-    std::error_code failure;
-    const fs::file_status status = fs::symlink_status(path, failure);
-    if (!fs::exists(status)) return true;
-    const bool folder = fs::is_directory(status);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return true;
+        error = std::strerror(errno);
+        return false;
+    }
     // A save cut short the same way again is kept once: copies never crowd out the saves.
-    if (const std::optional<std::string> copy = folder ? std::nullopt : sameCopy(path)) {
-        log("%s %s; the same bytes are already kept as %s", path.c_str(), doubt.reason.c_str(),
-            copy->c_str());
+    if (const std::optional<std::string> copy =
+            S_ISDIR(status.st_mode) ? std::nullopt : sameCopy(path, status)) {
+        log("%s %s; %s already kept as %s", path.c_str(), doubt.reason.c_str(),
+            S_ISREG(status.st_mode) ? "the same bytes are" : "one like it is", copy->c_str());
         return true;
     }
 
     for (int number = 1; number <= kMostCopies; ++number) {
         std::string copy = path + "." + doubt.kind;
         if (number > 1) copy += "." + std::to_string(number);
-        if (keepAs(path, copy, folder)) {
+        if (keepAs(path, copy, status)) {
             log("%s %s; it is kept as %s", path.c_str(), doubt.reason.c_str(), copy.c_str());
             return true;
         }
@@ -338,9 +398,12 @@ std::string lockPath(const std::string& folder) {
 /// A data folder that this process holds.
 struct HeldFolder {
     std::string folder;
-    /// Of its lock file; -1 once another process has it.
+    /// Of its lock file; -1 once the folder is lost.
     int descriptor;
-    std::function<void(const std::string&)> onLost;
+    FolderUse use;
+    /// The process that took it: a copy of this process made by `fork` inherits the record, but
+    /// not the hold.
+    pid_t owner;
 };
 
 /// The held folders by `folderKey`. Files may be written on other threads.
@@ -359,7 +422,7 @@ std::string folderKey(const std::string& folder) {
 bool isLockOf(int descriptor, const std::string& folder) {
     struct stat held {};
     struct stat named {};
-    return fstat(descriptor, &held) == 0 && stat(lockPath(folder).c_str(), &named) == 0 &&
+    return fstat(descriptor, &held) == 0 && lstat(lockPath(folder).c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
@@ -367,20 +430,30 @@ bool isLockOf(int descriptor, const std::string& folder) {
 /// descriptor, or -1 with the reason in `refusal`.
 int lockIn(const std::string& folder, Refusal& refusal) {
     const std::string path = lockPath(folder);
+    const std::string itsLockFile =
+        "cannot lock the data folder " + refusal.folder + ": its lock file " + path;
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        // Neither followed out of the folder nor waited on, whatever stands there.
+        const int descriptor =
+            open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (descriptor < 0) {
             const int failure = errno;
             struct stat status {};
             if (lstat(path.c_str(), &status) != 0) {
                 refusal.reason = cannotWriteIn(refusal.folder, failure);
+            } else if (S_ISDIR(status.st_mode)) {
+                refusal.reason = itsLockFile + " is a folder";
+            } else if (S_ISLNK(status.st_mode)) {
+                refusal.reason = itsLockFile + " is a link";
             } else {
-                refusal.reason =
-                    "cannot lock the data folder " + refusal.folder + ": its lock file " + path +
-                    (failure == EISDIR
-                         ? " is a folder"
-                         : " cannot be opened (" + std::string(std::strerror(failure)) + ")");
+                refusal.reason = itsLockFile + " cannot be opened (" + std::strerror(failure) + ")";
             }
+            return -1;
+        }
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            refusal.reason = itsLockFile + " is not a regular file";
+            close(descriptor);
             return -1;
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -401,54 +474,101 @@ int lockIn(const std::string& folder, Refusal& refusal) {
     return -1;
 }
 
+/// The folder of `heldFolders` that this process holds, by its key, if there is one.
+std::map<std::string, HeldFolder>::iterator heldHere(const std::string& key) {
+    const auto held = heldFolders().find(key);
+    return held != heldFolders().end() && held->second.owner == getpid() ? held
+                                                                         : heldFolders().end();
+}
+
+/// Whether a folder holds what a game may have saved there: one of its saves, what a kill left of
+/// one, or a copy kept of one. Without `isSave`, any file but the lock may be a save.
+bool holdsSaves(const std::string& folder, const std::function<bool(std::string_view)>& isSave) {
+    bool found = false;
+    forEachIn(folder, [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename();
+        if (found || name == kLockFile) return;
+        if (!isSave) {
+            found = true;
+            return;
+        }
+        std::string_view file = name;
+        if (const std::optional<std::string_view> save = savedBy(file)) file = *save;
+        if (const std::optional<std::string_view> original = copied(file)) file = *original;
+        found = isSave(file);
+    });
+    return found;
+}
+
 /// Whether a file may be written at `path`. Inside a folder that this process holds, the folder's
-/// lock is checked first, and taken again where the folder or its lock file was made anew.
+/// lock is checked first. Where the folder or its lock file was made anew, the new lock is taken,
+/// unless another process holds it or may have saved in the folder since.
 bool mayWrite(const std::string& path) {
     std::error_code ignored;
     const std::string file = fs::absolute(path, ignored).lexically_normal();
     std::unique_lock guard(heldGuard);
+    const pid_t self = getpid();
     const auto held =
-        std::find_if(heldFolders().begin(), heldFolders().end(),
-                     [&file](const auto& entry) { return file.starts_with(entry.first); });
+        std::find_if(heldFolders().begin(), heldFolders().end(), [&file, self](const auto& entry) {
+            return entry.second.owner == self && file.starts_with(entry.first);
+        });
     if (held == heldFolders().end()) return true;
     HeldFolder& folder = held->second;
-    // Lost to another process before, which was said then.
+    // Lost before, which was said then.
     if (folder.descriptor < 0) return false;
     if (isLockOf(folder.descriptor, folder.folder)) return true;
 
     Refusal refusal{.folder = shown(folder.folder)};
     fs::create_directories(folder.folder, ignored);
     const int descriptor = lockIn(folder.folder, refusal);
-    if (descriptor >= 0) {
+    // Looked at under the new lock, so that no other game can begin to save meanwhile.
+    if (descriptor >= 0 && !holdsSaves(folder.folder, folder.use.isSave)) {
         close(folder.descriptor);
         folder.descriptor = descriptor;
         log("the lock of the data folder %s had gone, and is taken again", refusal.folder.c_str());
         return true;
     }
-    if (!refusal.inUse) {
+    if (descriptor < 0 && !refusal.inUse) {
         log("cannot write %s: %s", path.c_str(), refusal.reason.c_str());
         return false;
     }
+    // Another game holds the folder now, or has saved there: its saves are its own.
+    if (descriptor >= 0) close(descriptor);
     close(folder.descriptor);
     folder.descriptor = -1;
-    const auto onLost = folder.onLost;
+    const auto onLost = folder.use.onLost;
     guard.unlock();
     if (onLost) {
         onLost(refusal.folder);
     } else {
-        log("the data folder %s was made anew, and another process holds it: nothing more is "
-            "written in it",
+        log("the lock of the data folder %s had gone, and another process holds it or may have "
+            "written in it since: nothing more is written in it",
             refusal.folder.c_str());
     }
     return false;
 }
 
-bool writeToDisk(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+/// Writes a new file at `path` whole and to the disk. What stands at that name already is never
+/// written through: a link, a pipe or a file left there is removed first, and anything else that
+/// cannot be removed, such as a folder, refuses the write. `errno` says why it failed, and
+/// `inTheWay` whether it was for what stands there.
+bool writeNew(const std::string& path, std::string_view bytes, bool& inTheWay) {
+    constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), kNew, 0666);
+    inTheWay = descriptor < 0 && errno == EEXIST;
+    if (inTheWay && unlink(path.c_str()) == 0) {
+        descriptor = open(path.c_str(), kNew, 0666);
+        inTheWay = descriptor < 0 && errno == EEXIST;
+    }
+    if (descriptor < 0) return false;
+    bool written = writeAll(descriptor, bytes.data(), bytes.size()) && fsync(descriptor) == 0;
+    int failure = written ? 0 : errno;
+    if (close(descriptor) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    errno = failure;
+    return written;
 }
 
 }  // namespace
@@ -502,17 +622,51 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::string> read(const std::string& path, std::uintmax_t most) {
-    std::error_code unknown;
-    const std::uintmax_t size = fs::file_size(path, unknown);
-    // What is not there, or is no file, is for `read` to tell of.
-    if (unknown || size <= most) {
-        std::optional<std::string> bytes = read(path);
-        // It may have grown since.
-        if (!bytes || bytes->size() <= most) return bytes;
-    } else {
-        readRecord::note(path);
+std::optional<std::string> readSave(const std::string& path, std::uintmax_t most) {
+    readRecord::note(path);
+    // A save is a file of the folder itself: a link is not followed, and a pipe not waited on.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        const int failure = errno;
+        if (descriptor >= 0) close(descriptor);
+        if (failure == ENOENT || failure == ENOTDIR) return std::nullopt;
+        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            record(path, *strangerDoubt(path, status));
+        } else {
+            recordUnreadable(path, failure);
+        }
+        return std::nullopt;
     }
+    if (std::optional<Doubt> doubt = strangerDoubt(path, status)) {
+        close(descriptor);
+        record(path, std::move(*doubt));
+        return std::nullopt;
+    }
+
+    // One byte more than the bound tells a larger file, however large.
+    const std::uintmax_t limit =
+        most < std::numeric_limits<std::uintmax_t>::max() ? most + 1 : most;
+    std::string bytes;
+    char block[16384];
+    int failure = 0;
+    while (bytes.size() < limit) {
+        const size_t wanted =
+            static_cast<size_t>(std::min<std::uintmax_t>(sizeof block, limit - bytes.size()));
+        const ssize_t count = ::read(descriptor, block, wanted);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            failure = count < 0 ? errno : 0;
+            break;
+        }
+        bytes.append(block, static_cast<size_t>(count));
+    }
+    close(descriptor);
+    if (failure != 0) {
+        recordUnreadable(path, failure);
+        return std::nullopt;
+    }
+    if (bytes.size() <= most) return bytes;
     record(path, {kDamaged, "is larger than " + std::to_string(most) +
                                 " bytes, more than its owner ever writes"});
     return std::nullopt;
@@ -538,8 +692,17 @@ bool replace(const std::string& path, std::string_view bytes) {
 
     // Named for the process, so that two running games never write into one temporary file.
     const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    if (!writeToDisk(temporary, bytes)) {
-        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+    bool inTheWay = false;
+    if (!writeNew(temporary, bytes, inTheWay)) {
+        const int reason = errno;
+        // What stands there is not this save's to remove.
+        if (inTheWay) {
+            log("cannot write %s: %s, its temporary file, cannot be made where something else "
+                "stands (%s)",
+                path.c_str(), temporary.c_str(), std::strerror(reason));
+            return false;
+        }
+        log("cannot write %s: %s", path.c_str(), std::strerror(reason));
         unlink(temporary.c_str());
         return false;
     }
@@ -564,6 +727,17 @@ bool replace(const std::string& path, std::string_view bytes) {
 std::optional<FolderLock> FolderLock::take(const std::string& folder, FolderUse use,
                                            Refusal& refusal) {
     refusal = {.folder = shown(folder)};
+    std::string key = folderKey(folder);
+    // Its end would unlock the folder under the lock that holds it already.
+    const auto heldAlready = [&] {
+        if (heldHere(key) == heldFolders().end()) return false;
+        refusal.reason = "this process holds the data folder " + shown(key) + " already";
+        return true;
+    };
+    {
+        const std::lock_guard guard(heldGuard);
+        if (heldAlready()) return std::nullopt;
+    }
     std::error_code failure;
     if (!fs::create_directories(folder, failure) && failure) {
         refusal.reason =
@@ -580,9 +754,18 @@ std::optional<FolderLock> FolderLock::take(const std::string& folder, FolderUse 
     }
     removeTemporaries(folder, use.isSave);
 
-    std::string key = folderKey(folder);
     const std::lock_guard guard(heldGuard);
-    heldFolders().insert_or_assign(key, HeldFolder{folder, descriptor, std::move(use.onLost)});
+    // Taken meanwhile on another thread.
+    if (heldAlready()) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    const auto inherited = heldFolders().find(key);
+    if (inherited != heldFolders().end()) {
+        if (inherited->second.descriptor >= 0) close(inherited->second.descriptor);
+        heldFolders().erase(inherited);
+    }
+    heldFolders().emplace(key, HeldFolder{folder, descriptor, std::move(use), getpid()});
     return FolderLock(std::move(key));
 }
 
@@ -598,7 +781,7 @@ FolderLock::FolderLock(FolderLock&& other) noexcept : key_(std::exchange(other.k
 FolderLock::~FolderLock() {
     if (key_.empty()) return;
     const std::lock_guard guard(heldGuard);
-    const auto held = heldFolders().find(key_);
+    const auto held = heldHere(key_);
     if (held == heldFolders().end()) return;
     if (held->second.descriptor >= 0) close(held->second.descriptor);
     heldFolders().erase(held);

@@ -94,7 +94,7 @@ bool flag(std::string_view text, std::string_view name) {
 
 std::string read(const std::string& file, const Form& form) {
     const std::string path = engine::files::dataDir() + file;
-    std::optional<std::string> text = engine::files::read(path, form.most);
+    std::optional<std::string> text = engine::files::readSave(path, form.most);
     if (!text) return "";
     if (text->empty()) {
         // What a crash may leave of a save.
