@@ -18,10 +18,10 @@
 ///     DialogVeil::pass_on(new_layer, coming);
 ///
 /// It assumes that the next one opens within a second of the hold, and that its dimming is as
-/// dark within a second of the pass-on: that is longer than any pause between two dialogs of the
-/// game (the longest, half a second, come before the VIP gift after the sign-in calendar and before
-/// a level shows its goals). A veil that waits
-/// longer fades, as a dialog's dimming does when it closes, and so does one that nothing takes.
+/// dark within a second of the pass-on: longer than any pause between two dialogs of the game,
+/// the longest being the half seconds before the VIP gift follows the sign-in calendar and before
+/// a level shows its goals. A veil that waits longer fades, as a dialog's dimming does when it
+/// closes, and so does one that nothing takes.
 class DialogVeil : public engine::Node {
 public:
     /// Takes the dimming out of `leaving`, which then closes or hides without it, and keeps it on
@@ -48,7 +48,7 @@ private:
     static void keep(engine::Node* leaving, engine::Node* dimming, engine::Node* holder, int z);
     /// The dimming of `leaving` when it shows, or null.
     static engine::Node* dimming_of(engine::Node* leaving);
-    /// Lays the dimming out on `holder` so that its middle lies at `world_middle`.
+    /// Lays the dimming out so that its middle lies at `world_middle`.
     void lay_out(engine::Vec2 world_middle);
     engine::Vec2 world_middle() const;
     /// Moves to `holder` at `z` and keeps the dimming where it shows.
