@@ -1,5 +1,6 @@
 """The daily task, the star gifts and the thank-you present."""
 
+from art.ui import fonts
 from art.ui.boosters import BOOSTERS
 from kit import layout, ui
 
@@ -35,11 +36,6 @@ def tally(name, value):
     return ui.number(name, value, 46)
 
 
-def number(name, size):
-    """A number that the game fills in, and leaves out where it has nothing to say."""
-    return ui.number(name, "", size)
-
-
 def collect(at, otherwise):
     """The button covers what the dialog says while there is nothing to collect."""
     return ui.group("", [ui.text(otherwise, 26, box=(250, 68), at=(0, 2)),
@@ -70,18 +66,26 @@ def daily_task():
     ], colour="blue")
 
 
+def gift_number(name, all_taken, size):
+    """A number of the star gifts, which shows `all_taken` until the game writes it."""
+    return layout.bitmap_text(name, all_taken, f"{fonts.STAR_GIFT_FONT}.fnt",
+                              scale=size / ui.NUMBER_FONT_SIZE)
+
+
 def star_gift():
     """One page for a gift that waits and for none left: the game fills in the numbers and the
-    row, or leaves them all out.
+    row, or leaves them all out, and then the page says that every gift is opened.
 
     The player's stars lead to the gift, whose star says how many it asks for. The words under the
     get-it button show only while it is hidden, when stars are short. The page stands a little
     higher than the row, which the game keeps in the middle of the screen.
     """
-    stars = ui.group("", [ui.icon("star_big", 128), number("label_real", 46)], at=(-150, 116))
+    stars = ui.group("", [ui.icon("star_big", 128),
+                          gift_number("label_real", fonts.ALL_TAKEN_SASH, 46)], at=(-150, 116))
     trail = [ui.icon("twinkle", size, at=(x, 116 + y))
              for x, y, size in ((-64, 10, 22), (-36, -4, 28), (-6, 8, 34))]
-    seal = ui.group("", [ui.icon("star_big", 108), number("label_target", 38)], rotation=-12,
+    seal = ui.group("", [ui.icon("star_big", 108),
+                         gift_number("label_target", fonts.ALL_TAKEN_TICK, 38)], rotation=-12,
                     at=(60, -50))
     gift = ui.group("", [ui.rays(270), ui.icon("gift_purple", 150, loop=ui.sway()), seal],
                     at=(110, 124))

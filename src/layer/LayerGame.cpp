@@ -5,6 +5,7 @@
 #include "Common/Audio.h"
 #include "dialog/DialogPause.h"
 #include "dialog/DialogSelect.h"
+#include "dialog/DialogVeil.h"
 #include "dialog/UiRoleCry.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Timeline.h"
@@ -50,7 +51,10 @@ constexpr const char* kLevelSheets[] = {"tex/effect_tex.plist", "tex/word_tex.pl
 }  // namespace
 
 Scene* LayerGame::createScene() {
-    return Scene::create(create());
+    LayerGame* const layer = create();
+    // A level opens on the dimming of the offer that it was played from.
+    DialogVeil::carry(director().runningScene(), layer);
+    return Scene::create(layer);
 }
 
 LayerGame* LayerGame::create() {
@@ -111,6 +115,7 @@ void LayerGame::of_show_target() {
     PUI::of_require<Button>(node_target_show, "button_target")->setOnClick(end_intro);
     after(kIntroSeconds, end_intro);
     Audio::GetInstance()->Play("msg_in");
+    DialogVeil::pass_on(this, node_target_show);
 
     const char* const other_limit =
         g->pub_moves_total > 0 ? "sprite_label_time" : "sprite_label_move";

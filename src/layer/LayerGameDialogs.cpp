@@ -39,6 +39,8 @@ void LayerGame::doDialogAction(DialogPub* pub, DialogAction action) {
     if (leads_to_another(action)) {
         DialogVeil::hold(pub ? pub : panel_finish ? panel_finish->node_panel : nullptr, this);
     }
+    // The next level shows its goals on this offer's dimming.
+    if (action == DialogAction::select_play) DialogVeil::hold_for_next_scene(pub);
     if (pub) pub->of_close_dialog();
     PFJava::of_static_call_pubfun_void("of_resume_game");
 

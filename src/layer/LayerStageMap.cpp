@@ -4,6 +4,7 @@
 
 #include "Common/Audio.h"
 #include "dialog/DialogPub.h"
+#include "dialog/DialogVeil.h"
 #include "engine/layout/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -184,6 +185,7 @@ void LayerStageMap::doDialogAction(DialogPub* pub, DialogAction action) {
     of_refresh();
     switch (action) {
         case DialogAction::select_play:
+            DialogVeil::hold_for_next_scene(pub);  // The level shows its goals on it.
             if (pub) pub->of_close_dialog();
             director().replaceScene(LayerGame::createScene());
             break;

@@ -153,25 +153,63 @@ class Pieces(unittest.TestCase):
 
 
 class Goals(unittest.TestCase):
-    # The top bar shows a goal's 128 px picture at a quarter of its size.
+    # The top bar shows a goal's 128 px picture at a quarter of its size, the goals' list before a
+    # level at about a half.
     TOP_BAR = 32
-    # Every colour counts towards these.
-    ANY_COLOUR = ("line", "bomb", "same", "line_line", "bomb_bomb", "bomb_line", "same_same",
-                  "same_line", "same_bomb")
+    LIST = 64
+    # Specials of every colour count towards these, and the board's pictures of those specials.
+    OF_ANY_COLOUR = {"line": "row", "bomb": "bomb"}
+    PAIRS_OF_ANY_COLOUR = ("line_line", "bomb_bomb", "bomb_line", "same_line", "same_bomb")
+    SHARE_SEEN = 0.012
 
-    def test_a_goal_that_any_colour_counts_towards_shows_every_colour(self):
+    @staticmethod
+    def at_size(picture, size):
+        """As the game shows it, on a neutral ground."""
+        ground = Image.new("RGBA", picture.size, (128, 128, 128, 255))
+        ground.alpha_composite(picture)
+        return np.asarray(ground.convert("RGB").resize((size, size), Image.LANCZOS),
+                          dtype=float) / 255
+
+    @staticmethod
+    def colour_shares(pixels):
+        """How much of the pixels has the hue of each piece."""
         hues = [mean_hue_and_saturation(at_cell_size(BOARD[f"f{colour}.png"]))[0]
                 for colour in COLOURS]
-        for name in self.ANY_COLOUR:
-            with self.subTest(goal=name):
-                picture = GOALS[f"target_{name}.png"].resize((self.TOP_BAR, self.TOP_BAR),
-                                                             Image.LANCZOS)
-                pixels = np.asarray(picture.convert("RGB"), dtype=float)[opaque(picture)] / 255
-                hsv = np.array([colorsys.rgb_to_hsv(*pixel) for pixel in pixels])
-                vivid = hsv[hsv[:, 1] > 0.35]
-                for colour, hue in zip(COLOURS, hues):
-                    near = sum(hue_distance(hue, pixel_hue) < 0.035 for pixel_hue in vivid[:, 0])
-                    self.assertGreater(near / len(pixels), 0.012, f"colour {colour}")
+        hsv = np.array([colorsys.rgb_to_hsv(*pixel) for pixel in pixels.reshape(-1, 3)])
+        vivid = hsv[hsv[:, 1] > 0.35][:, 0]
+        return [sum(hue_distance(hue, pixel_hue) < 0.035 for pixel_hue in vivid) / len(hsv)
+                for hue in hues]
+
+    def test_a_special_of_any_colour_looks_like_the_boards_and_not_like_the_rainbow(self):
+        size = self.TOP_BAR
+        # Outside the corner that says "of any colour".
+        mask = np.ones((size, size), bool)
+        mask[:size // 2, size // 2:] = False
+        rainbow = self.at_size(BOARD["same.png"], size)
+        for goal, frame in self.OF_ANY_COLOUR.items():
+            with self.subTest(goal=goal):
+                picture = self.at_size(GOALS[f"target_{goal}.png"], size)
+                nearest = min(np.abs(picture - self.at_size(BOARD[f"{frame}{colour}.png"], size))
+                              [mask].mean() for colour in COLOURS)
+                self.assertLess(nearest, 0.65 * np.abs(picture - rainbow)[mask].mean())
+
+    def test_only_the_rainbow_piece_shows_every_colour(self):
+        for goal in ("same", *self.OF_ANY_COLOUR, *self.PAIRS_OF_ANY_COLOUR):
+            with self.subTest(goal=goal):
+                picture = self.at_size(GOALS[f"target_{goal}.png"], self.TOP_BAR)
+                seen = sum(share > self.SHARE_SEEN for share in self.colour_shares(picture))
+                if goal.startswith("same"):  # Alone or in a pair, the rainbow piece shows whole.
+                    self.assertEqual(seen, len(COLOURS))
+                else:
+                    self.assertLess(seen, len(COLOURS))
+
+    def test_a_special_of_any_colour_says_so_in_a_corner_of_colours(self):
+        size = self.LIST
+        for goal in (*self.OF_ANY_COLOUR, *self.PAIRS_OF_ANY_COLOUR):
+            with self.subTest(goal=goal):
+                corner = self.at_size(GOALS[f"target_{goal}.png"], size)[:size // 3, -size // 3:]
+                seen = sum(share > self.SHARE_SEEN for share in self.colour_shares(corner))
+                self.assertGreaterEqual(seen, 3)
 
 
 def inside(mask):

@@ -2,9 +2,8 @@
 
 from art.board import layers, obstacles, specials
 from art.board.fruit import COLOURS, fruit
-from art.board.paint import (circle, fill, gloss, line, moved, picture, polar, radial, solid,
-                             tile)
-from kit import drawing, palette
+from art.board.paint import circle, fill, flat, gloss, moved, picture, polar, solid, tile
+from kit import drawing
 from kit.palette import CREAM, WHITE, darker
 
 # A pair's pieces sit on the diagonal, each this large; the front one has a rim of its own.
@@ -12,41 +11,24 @@ PAIR_SCALE = 0.7
 PAIR_RIM = 5
 # Room for the sticker's border.
 STICKER_SCALE = 0.94
-# The specials of a goal's picture stand for those of every colour, which all count towards it:
-# they are sweets with a wedge of each piece's colour, marked as the board marks that special.
-SWEET_RADIUS = 52
-SWEET_EDGE = "#4a2248"
-SWEET_COLOURS = (palette.RED, palette.YELLOW, palette.GREEN, palette.BLUE, palette.PURPLE,
-                 palette.PINK)  # Around the wheel.
+# A special of any colour counts towards its goal. Its picture is the board's own special, in one
+# colour, with a chip of three more colours in the corner: the rainbow piece alone has all of them,
+# in a swirl.
+BOMB_COLOUR, LINE_COLOUR, SECOND_COLOUR = 0, 1, 3
+CHIP_COLOURS = 2, 3, 4
+CHIP_EDGE = "#4a2248"
 
 
-def every_colour(marks=""):
-    """A round sweet in the colours of all the pieces, with `marks` painted on it."""
-    step = 360 / len(SWEET_COLOURS)
-    reach = SWEET_RADIUS + 10
-    wedges = "".join(
-        fill("M64 64L{} {}A{r} {r} 0 0 1 {} {}Z".format(
-            *polar(reach, step * i), *polar(reach, step * (i + 1)), r=reach), colour)
-        for i, colour in enumerate(SWEET_COLOURS))
-    seams = "".join(line("M64 64L{} {}".format(*polar(reach, step * i)), WHITE, 2.5, 0.6)
-                    for i in range(len(SWEET_COLOURS)))
-    light = radial(circle(64, 64, SWEET_RADIUS), 'cx="0.36" cy="0.28" r="0.8"',
-                   ((0, WHITE, 0.3), (0.6, WHITE, 0), (1, SWEET_EDGE, 0.2)))
-    body = solid(circle(64, 64, SWEET_RADIUS), palette.PURPLE, wedges + seams + light + marks)
-    return body + gloss(42, 38, 13, 6, -45)
-
-
-def line_piece(upright=False):
-    """Striped and arrowed along the line it clears, as on the board."""
-    degrees = 90 if upright else 0
-    striped = every_colour(moved(specials.stripes(palette.GREY), degrees=degrees))
-    arrows = specials.arrowheads(SWEET_EDGE)
-    return moved(striped, scale=0.9) + moved(arrows, degrees=degrees)
-
-
-def bomb():
-    """The sweet in the middle of a blast, as on the board."""
-    return specials.blast(palette.GOLD) + moved(every_colour(), scale=0.7)
+def any_colour(body):
+    """`body`, a drawing or a pair's picture, with the chip that says "of any colour" in its upper
+    right corner."""
+    chip = flat(circle(103, 25, 23), WHITE, 3, CHIP_EDGE) + "".join(
+        flat(circle(*polar(11, 120 * i - 90, 103, 25), 7.5), COLOURS[colour], 2,
+             darker(COLOURS[colour], 0.45))
+        for i, colour in enumerate(CHIP_COLOURS))
+    if isinstance(body, str):
+        return body + chip
+    return drawing.stacked(body, picture(moved(chip, scale=STICKER_SCALE)))
 
 
 def jelly():
@@ -71,22 +53,24 @@ def sticker(body):
 
 
 def build(package):
-    striped, upright, blast = line_piece(), line_piece(upright=True), bomb()
+    striped = specials.line_piece(LINE_COLOUR)
+    upright = specials.line_piece(SECOND_COLOUR, upright=True)
+    blast, other_blast = specials.bomb(BOMB_COLOUR), specials.bomb(SECOND_COLOUR)
     same = specials.same()
     goals = {f"s{colour}": fruit(colour) for colour in range(len(COLOURS))} | {
         "score": specials.score_star(),
         "jelly": jelly(),
         "s12": obstacles.cherry_basket(),
         "s13": obstacles.ice_cream(),
-        "line": striped,
-        "bomb": blast,
+        "line": any_colour(striped),
+        "bomb": any_colour(blast),
         "same": same,
-        "line_line": pair(striped, upright),
-        "bomb_bomb": pair(blast, moved(blast, degrees=30)),
-        "bomb_line": pair(blast, striped),
+        "line_line": any_colour(pair(striped, upright)),
+        "bomb_bomb": any_colour(pair(blast, other_blast)),
+        "bomb_line": any_colour(pair(blast, striped)),
         "same_same": pair(same, same),
-        "same_line": pair(same, striped),
-        "same_bomb": pair(same, blast),
+        "same_line": any_colour(pair(same, striped)),
+        "same_bomb": any_colour(pair(same, blast)),
         "stone_0": obstacles.stone(1),
         "stone_1": obstacles.oil_stone(),
         "stone_10": obstacles.cake(3),
