@@ -225,8 +225,12 @@ TEST(MapRoad, CloudsHideEachLockedLandWholeUpToTheTopOfTheMap) {
     const float lowest =
         map.button_stages[g->pub_stage->pub_groups[1].pub_level_first - 1]->boundingBox().minY();
 
+    // The puffs drift, each in its own time, so the cover is seen at several moments.
     for (float bottom = lowest; bottom - view < -topEnd; bottom += view / 2) {
         SCOPED_TRACE(bottom);
+        game.setDrawing(false);
+        game.run(1.7);
+        game.setDrawing(true);
         land->setPosition(land->position().x, std::max(-bottom, topEnd));
         const Image seen = game.capture();
         std::vector<Node*> hidden;

@@ -78,14 +78,17 @@ def build(package):
 
     puff = cut(buildings.cloud())
     package.picture(CLOUD, puff.image)
-    covers, drifting = [], layout.Timeline()
-    for index, region in list(enumerate(REGIONS))[1:]:
-        covers.append(clouds.cover(f"node_cloud{index}", region, partial(puff.sprite, CLOUD)))
-        clouds.drift(drifting, f"node_cloud{index}")
-    layout.write(package, "csb_map/UI_map_cloud_onegroup.csb", None, clouds.lift())
+    # From the top land down, so that each bank lies over the one above it.
+    covers, puffs_a_side = [], 0
+    for index, region in reversed(list(enumerate(REGIONS))[1:]):
+        cover, most = clouds.cover(f"node_cloud{index}", region, partial(puff.sprite, CLOUD),
+                                   -puff.low.imag)
+        covers.append(cover)
+        puffs_a_side = max(puffs_a_side, most)
+    layout.write(package, "csb_map/UI_map_cloud_onegroup.csb", None, clouds.lift(puffs_a_side))
 
     lively = strips + [_prop(*prop, moving=True) for prop in props] + _snowfall(package)
-    layout.write(package, "csb_map/panel_map.csb", _screen(TOP, lively, covers), drifting)
+    layout.write(package, "csb_map/panel_map.csb", _screen(TOP, lively, covers))
     # A small screen does not scroll: the game slides the map to the player's level instead.
     still = strips + [_prop(*prop, moving=False) for prop in props]
     layout.write(package, "csb_map/panel_map_little.csb", _screen(LITTLE_HEIGHT, still, []))
