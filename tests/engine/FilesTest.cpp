@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "Pipes.h"
 #include "SystemFaults.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -195,6 +196,26 @@ TEST(Files, WithoutLinksOrSparingRenamesADistrustedFileIsCopiedAside) {
     EXPECT_EQ(folder.read("save.damaged.2"), "garbage");
     EXPECT_EQ(folder.read("save.damaged.3"), binary);
     EXPECT_EQ(namesIn(folder.path()).size(), 4u);
+}
+
+// Files that the game reads but never writes, such as a setting in the data folder, follow links;
+// but what is no regular file is neither waited on nor read without end.
+TEST(Files, APipeOrADeviceIsNotReadEvenThroughALink) {
+    const TempDataDir folder;
+    const std::string pipe = folder.path() + "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder.path() + "link to a pipe");
+    fs::create_symlink("/dev/zero", folder.path() + "link to a device");
+    folder.write("file", "bytes");
+    fs::create_symlink(folder.path() + "file", folder.path() + "link to a file");
+
+    for (const char* name : {"pipe", "link to a pipe", "link to a device"}) {
+        std::optional<std::string> read = "not read";
+        EXPECT_TRUE(endsWithoutWaitingOn(pipe, [&] { read = files::read(folder.path() + name); }))
+            << name;
+        EXPECT_EQ(read, std::nullopt) << name;
+    }
+    EXPECT_EQ(files::read(folder.path() + "link to a file"), "bytes");
 }
 
 TEST(Files, AMissingOrReadableFileIsTrusted) {

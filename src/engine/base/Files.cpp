@@ -600,10 +600,29 @@ bool exists(const std::string& path) {
 
 std::optional<std::string> read(const std::string& path) {
     readRecord::note(path);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    // Links are followed; but a pipe is not waited on, nor a device read without end.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        const int failure = errno;
+        if (descriptor >= 0) close(descriptor);
         // Whatever else keeps a file from being read, it is there.
-        if (errno != ENOENT && errno != ENOTDIR) recordUnreadable(path, errno);
+        if (failure != ENOENT && failure != ENOTDIR) recordUnreadable(path, failure);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        if (S_ISDIR(status.st_mode)) {
+            recordUnreadable(path, EISDIR);
+        } else {
+            record(path, {kUnreadable, "is not a regular file"});
+        }
+        return std::nullopt;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (!file) {
+        recordUnreadable(path, errno);
+        close(descriptor);
         return std::nullopt;
     }
 

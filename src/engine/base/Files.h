@@ -23,8 +23,8 @@ std::string assetPath(std::string_view name);
 bool exists(const std::string& path);
 
 /// The whole file, following links, or nothing when it cannot be read: for the package and for
-/// other files that the program does not write. A file that is there but cannot be read is
-/// distrusted, as below.
+/// other files that the program does not write. Only a regular file is read: a pipe gives nothing
+/// at once, and so does a device. A file that is there but cannot be read is distrusted, as below.
 std::optional<std::string> read(const std::string& path);
 
 /// The whole of a save, a file that the program itself writes with `replace` and that holds at
