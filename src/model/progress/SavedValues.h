@@ -66,11 +66,11 @@ struct Form {
     std::uintmax_t most = kMostBytes;
 };
 
-/// A save of the writable folder, as `PF::read_string` gives it, damaged or not: its owner reads
-/// a damaged one as any other. "" when it is missing, cannot be read or is larger than the form
-/// allows. What is there but cannot be read, is larger than the form allows, is empty, holds a NUL,
-/// which no save writes, or is damaged or incomplete is kept beside itself before anything
-/// replaces it, under a name that says which, and the log then says why.
+/// A save of the writable folder, damaged or not: its owner reads a damaged one as any other. ""
+/// when it is missing, is no regular file of the folder (a link is not followed), cannot be read
+/// or is larger than the form allows. What is there but is not read, is empty, holds a NUL, which
+/// no save writes, or is damaged or incomplete is kept beside itself before anything replaces it,
+/// under a name that says which, and the log then says why.
 std::string read(const std::string& file, const Form& form);
 
 /// What a record of a key-tag save holds, as its writer writes it.
