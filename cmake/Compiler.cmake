@@ -23,6 +23,14 @@ if(PELMORANK_SANITIZERS)
     add_link_options(-fsanitize=${PELMORANK_SANITIZERS})
 endif()
 
+if(PELMORANK_SANITIZERS MATCHES "address")
+    # The options that every program gives the address sanitizer, whoever starts it. They must be
+    # in the program itself: the runtime finds its own defaults before any library's.
+    add_library(address_sanitizer_options OBJECT
+                ${CMAKE_CURRENT_LIST_DIR}/AddressSanitizerOptions.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:address_sanitizer_options>)
+endif()
+
 if(PELMORANK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -11,8 +11,13 @@ find_program(PELMORANK_PYTHON python3 HINTS /usr/bin REQUIRED)
 # Only the JDK's header is needed: a VM that hosts the library hands itself over.
 file(GLOB jdk_includes /usr/lib/jvm/default-java/include /usr/lib/jvm/*/include)
 find_path(JNI_INCLUDE_DIR jni.h HINTS ${jdk_includes})
-add_library(jni INTERFACE)
-if(JNI_INCLUDE_DIR)
-    target_include_directories(jni SYSTEM INTERFACE ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
-    target_compile_definitions(jni INTERFACE PELMORANK_HAS_JNI)
-endif()
+
+# use_jni(<source>...): the sources that include the JDK's header, where there is one. Only they see
+# it, so that a JDK installed or taken away rebuilds them and nothing else.
+function(use_jni)
+    if(JNI_INCLUDE_DIR)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS PELMORANK_HAS_JNI)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
+            -isystem${JNI_INCLUDE_DIR} -isystem${JNI_INCLUDE_DIR}/linux)
+    endif()
+endfunction()
