@@ -9,3 +9,10 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// The leak checker's own list of leaks to pass over, as well as any file that LSAN_OPTIONS names:
+// SDL starts D-Bus with an X11 window, and that library never frees its own state, so a game run by
+// hand in a window would otherwise end with a leak report of another library's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
