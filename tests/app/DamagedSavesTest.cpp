@@ -160,6 +160,36 @@ TEST_F(DamagedSaves, APlayedWalletOrProgressCutAtAnyByteLosesNothingSilently) {
     }
 }
 
+TEST_F(DamagedSaves, APlayedWalletOrProgressWithAnyByteFlippedLosesNothingSilently) {
+    for (const auto& [name, loadAndSave] : kCutSaves) {
+        const std::string& bytes = whole.at(name);
+        std::string played;
+        {
+            const TempDataDir folder;
+            folder.write(name, bytes);
+            played = loadAndSave();
+        }
+        int kept = 0;
+        for (size_t at = 0; at < bytes.size(); ++at) {
+            // One bit of each byte, each bit in turn.
+            std::string flipped = bytes;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << (at % 8)));
+            SCOPED_TRACE(std::string(name) + " flipped at " + std::to_string(at));
+            const TempDataDir folder;
+            folder.write(name, flipped);
+            if (loadAndSave() == played) continue;
+            // A digit turned into another is a save that the game could have written: then every
+            // value it holds is read, and saved again as it stood.
+            if (folder.read(name) == flipped) continue;
+            ++kept;
+            EXPECT_THAT(copiesOf(folder, name),
+                        testing::Contains(testing::Pair(testing::_, flipped)));
+        }
+        // Most flips break a tag, a line end or a field.
+        EXPECT_GT(kept, 0);
+    }
+}
+
 TEST_F(DamagedSaves, TheSameCutTwiceLeavesOneCopy) {
     for (const auto& [name, loadAndSave] : kCutSaves) {
         const std::string& bytes = whole.at(name);
