@@ -21,6 +21,8 @@ GIFT_ROW_MIDDLE = (760, 290)
 GIFT_ROW_SCALE = 0.8
 GIFT_ROW_SIZE = (540, 100)
 PAGE_RISE = 22
+# The seal on the gift box is round, so that its face holds the three digits of the last gifts.
+SEAL_SIZE = 124
 
 
 def progress(real, target, at, picture=None):
@@ -76,7 +78,7 @@ def star_gift():
     """One page for a gift that waits and for none left: the game fills in the numbers and the
     row, or leaves them all out, and then the page says that every gift is opened.
 
-    The player's stars lead to the gift, whose star says how many it asks for. The words under the
+    The player's stars lead to the gift, whose seal says how many it asks for. The words under the
     get-it button show only while it is hidden, when stars are short. The page stands a little
     higher than the row, which the game keeps in the middle of the screen.
     """
@@ -84,9 +86,9 @@ def star_gift():
                           gift_number("label_real", fonts.ALL_TAKEN_SASH, 46)], at=(-150, 116))
     trail = [ui.icon("twinkle", size, at=(x, 116 + y))
              for x, y, size in ((-64, 10, 22), (-36, -4, 28), (-6, 8, 34))]
-    seal = ui.group("", [ui.icon("star_big", 108),
+    seal = ui.group("", [ui.icon("seal", SEAL_SIZE),
                          gift_number("label_target", fonts.ALL_TAKEN_TICK, 38)], rotation=-12,
-                    at=(60, -50))
+                    at=(60, -36))
     gift = ui.group("", [ui.rays(270), ui.icon("gift_purple", 150, loop=ui.sway()), seal],
                     at=(110, 124))
     page = [*trail, gift, stars, ui.shelf(GIFT_ROW_SIZE, at=(0, -PAGE_RISE)),

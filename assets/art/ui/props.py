@@ -26,6 +26,17 @@ def gold_star():
             + glint(56, 30, 8, -58) + flat(disc(48, 44, 2.6), WHITE, 0.9))
 
 
+def seal():
+    """The seal on a gift box: a rosette round a gold face stamped with a star, which holds three
+    digits, and which the rosette's berry pleats tell from a coin."""
+    pleats = star(64, 64, 62, waist=0.88, points=16, rounding=0.5)
+    face = disc(64, 64, 50)
+    stamp = star(64, 66, 42)
+    return (puffy(pleats, BERRY, 4, 6) + golden(face, 2.5, 5)
+            + graded(disc(64, 64, 45), "#fffbd0", YELLOW, 0.9, 0.5)
+            + flat(stamp, "#ffd84a", 0.8) + line(stamp, AMBER, 1.5, 0.3) + glint(42, 32, 7, -50))
+
+
 def empty_star():
     shape = star(64, 69, 66)
     return grown(shape, "#8f5a3a", 4) + flat(shape, "#cfa67c") + rim(shape, "#8f5a3a", 8, 0.55)
@@ -220,6 +231,7 @@ def pictures():
         "star_big": gold_star(), "star_big_empty": empty_star(), "heart_big": heart(),
         "coins_few": coins_few(), "coins_pile": coins_pile(), "coins_bag": coins_bag(),
         "coins_chest": coins_chest(), "hearts_two": HEART_PILES[1], "hearts_three": HEART_PILES[2],
+        "seal": seal(),
         **{f"gift_{name}": body for name, body in GIFTS.items()},
     }
     return {**{name: draw(body) for name, body in small.items()},
