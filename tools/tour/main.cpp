@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    // Otherwise every stop would fail alike, each after a wait.
+    // Otherwise every stop would fail alike.
     std::string trouble;
     if (!engine::roomForDriverThreads(trouble)) {
         std::fprintf(stderr, "tour: %s\n", trouble.c_str());
