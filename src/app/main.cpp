@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "engine/base/Files.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/DriverThreads.h"
 #include "engine/platform/MessageBox.h"
 
 namespace {
@@ -36,6 +37,12 @@ int play(const CommandLine& line) {
     std::string trouble;
     const auto lock = DataFolder::lock(trouble);
     if (!lock) {
+        tellTrouble(trouble);
+        return EXIT_FAILURE;
+    }
+
+    // A window that nothing can draw in would hang the game.
+    if (!engine::roomForDriverThreads(trouble)) {
         tellTrouble(trouble);
         return EXIT_FAILURE;
     }

@@ -1,6 +1,6 @@
 #include "dialog/CtrlSendMessage.h"
 
-#include <system_error>
+#include <exception>
 #include <thread>
 
 #include "Common/Smtp.h"
@@ -17,6 +17,10 @@ constexpr int kPasses = 2;
 
 }  // namespace
 
+CtrlSendMessage::ThreadStart CtrlSendMessage::s_StartThread = [](std::function<void()> work) {
+    std::thread(std::move(work)).detach();
+};
+
 void CtrlSendMessage::SetContents(const std::string& text) {
     m_Contents = text;
     m_Body = AddAdditional();
@@ -31,8 +35,8 @@ void CtrlSendMessage::Send() {
     m_Scene = engine::director().runningScene();
     Mail mail{m_SenderMailInfoList, m_MailDestination, m_MailTitle, m_Body};
     try {
-        std::thread(tpSend, std::move(mail), m_Outcome).detach();
-    } catch (const std::system_error& error) {
+        s_StartThread([mail = std::move(mail), outcome = m_Outcome] { tpSend(mail, outcome); });
+    } catch (const std::exception& error) {
         // The mail fails as one that no account took, and the window hears so at its next check.
         engine::log("the mail cannot be sent: its thread did not start: %s", error.what());
         m_Outcome->m_IsSuccess = false;

@@ -41,6 +41,11 @@ public:
     /// The outcome of the last send that finished.
     bool IsSuccess() const { return m_Outcome->m_IsSuccess; }
 
+    /// Runs `work` on a thread of its own, and lets it go. It throws what the start of a thread
+    /// throws; a test puts in its place a start that fails.
+    using ThreadStart = void (*)(std::function<void()> work);
+    static ThreadStart s_StartThread;
+
 private:
     enum State { kSending, kSent, kFailed };
 

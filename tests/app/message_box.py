@@ -1,7 +1,8 @@
 """Starts the built game on a data folder that it cannot use, on a real display, as from a desktop
 menu with no terminal to read: it says why in a box, and ends once the box's button is pressed.
 
-Run under an X server: xvfb-run -a message_box.py GAME
+Run under an X server that does not reset when its last client leaves, since this test's own looks
+come and go as the game starts: xvfb-run -a -s "-noreset" message_box.py GAME
 """
 
 import os
@@ -40,7 +41,7 @@ def box_geometry():
 def give_up(game, what):
     ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).save("message_box_failure.png")
     game.kill()
-    sys.exit(f"{what}: see message_box_failure.png")
+    sys.exit(f"{what}: see message_box_failure.png; the game said: {game.communicate()[1]}")
 
 
 def main(program):
@@ -52,14 +53,16 @@ def main(program):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while (box := box_geometry()) is None:
             if game.poll() is not None:
-                sys.exit(f"the game ended with {game.returncode} and showed no box")
+                sys.exit(f"the game ended with {game.returncode} and showed no box, saying: "
+                         f"{game.stderr.read()}")
             if time.monotonic() > deadline:
                 give_up(game, "never saw the box")
             time.sleep(0.2)
         # Drawn a moment after it maps.
         time.sleep(0.5)
         if game.poll() is not None:
-            sys.exit("the game did not wait for the box to be closed")
+            sys.exit("the game did not wait for the box to be closed, saying: "
+                     f"{game.stderr.read()}")
 
         x = box["X"] + box["WIDTH"] // 2
         y = box["Y"] + box["HEIGHT"] - BUTTON_ABOVE_BOTTOM

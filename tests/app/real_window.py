@@ -1,6 +1,7 @@
 """Plays the built game in a real window, with a mouse and Escape, as a new player would.
 
-Run under an X server of 480 x 800: xvfb-run -a -s "-screen 0 480x800x24" real_window.py GAME
+Run under an X server of 480 x 800 that does not reset when its last client leaves:
+xvfb-run -a -s "-noreset -screen 0 480x800x24" real_window.py GAME
 Every step waits for what the screen shows, so a slow machine only makes the test slower.
 """
 

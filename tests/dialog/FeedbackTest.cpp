@@ -1,7 +1,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -239,4 +241,37 @@ TEST_F(Feedback, FailsSayingWhyWhenNoThreadCanStart) {
     ASSERT_TRUE(status && ChildProcess::succeeded(*status)) << log;
     EXPECT_THAT(log, HasSubstr("the mail cannot be sent: its thread did not start: Resource "
                                "temporarily unavailable\n"));
+}
+
+// Whatever stops its thread from starting, the send fails in the same way, and says why.
+TEST_F(Feedback, FailsSayingWhyWhenItsThreadDoesNotStartForWhateverReason) {
+    struct PutBack {
+        ~PutBack() { CtrlSendMessage::s_StartThread = start; }
+        CtrlSendMessage::ThreadStart start = CtrlSendMessage::s_StartThread;
+    } const realStart;
+    const struct {
+        CtrlSendMessage::ThreadStart start;
+        const char* why;
+    } failures[] = {
+        {[](std::function<void()>) { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[](std::function<void()>) {
+             throw std::system_error(EAGAIN, std::generic_category(), "no room");
+         },
+         "no room: Resource temporarily unavailable"},
+    };
+    open(kRecipient + account("1", mute.port, "first"));
+    for (const auto& [start, why] : failures) {
+        SCOPED_TRACE(why);
+        const LogCapture log;
+        CtrlSendMessage::s_StartThread = start;
+        send("Is anyone there?");
+        CtrlSendMessage::s_StartThread = realStart.start;
+        ASSERT_TRUE(waitFor("txtFailedToSend"));
+        EXPECT_EQ(field().text(), "Is anyone there?");
+        EXPECT_EQ(log.text(),
+                  "the mail cannot be sent: its thread did not start: " + std::string(why) + "\n");
+        field().setText("");
+        game.run(1.5);
+    }
+    EXPECT_EQ(mute.calls, 0);
 }

@@ -4,7 +4,9 @@
 #include <exception>
 #include <filesystem>
 #include <span>
+#include <string>
 
+#include "engine/platform/DriverThreads.h"
 #include "tour/Stops.h"
 
 namespace {
@@ -36,6 +38,13 @@ int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
         std::fputs(kUsage, stderr);
         return kBadUsage;
+    }
+
+    // Otherwise every stop would fail alike.
+    std::string trouble;
+    if (!engine::roomForDriverThreads(trouble)) {
+        std::fprintf(stderr, "tour: %s\n", trouble.c_str());
+        return EXIT_FAILURE;
     }
 
     const std::span names(argv + 2, argv + argc);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace engine::workers {
 namespace {
@@ -19,10 +22,18 @@ public:
     Pool() {
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1, 1U, kMostThreads);
-        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        try {
+            threads_.reserve(count);
+            while (threads_.size() < count) threads_.emplace_back([this] { work(); });
+        } catch (const std::exception& error) {
+            // The system lets no more threads start: the work is shared among those that did,
+            // or done by whoever posts it.
+            log("%zu of %u worker threads started: %s", threads_.size(), count, error.what());
+        }
     }
 
     void post(std::function<void()> job) {
+        if (threads_.empty()) return job();
         {
             const std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));

@@ -7,7 +7,8 @@
 
 /// A few threads for slow work that no frame should wait for, such as decoding files ahead of their
 /// use. Jobs start in the order they are posted. What a job touches must be safe from any thread:
-/// the log and the asset error count are.
+/// the log and the asset error count are. Where no thread can start, each job is done at once by
+/// whoever posts it.
 namespace engine::workers {
 
 void post(std::function<void()> job);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -22,11 +24,18 @@ bool showsNothing(std::string_view driver) {
 }  // namespace
 
 bool showMessageBox(const std::string& title, const std::string& text) {
-    if (!hasDisplayServer() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!hasDisplayServer()) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("cannot show a box: %s", SDL_GetError());
+        return false;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool shown =
-        driver && !showsNothing(driver) &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    bool shown = false;
+    if (driver && !showsNothing(driver)) {
+        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                         nullptr) == 0;
+        if (!shown) log("cannot show a box: %s", SDL_GetError());
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DriverThreads.h"
 #include "engine/platform/Gpu.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/Margins.h"
@@ -101,6 +102,7 @@ bool Window::create(const WindowOptions& options, std::string& error) {
         return false;
     }
 
+    if (!roomForDriverThreads(error)) return false;
     requestContext(options.format);
     const Size size = options.fitsDisplay ? fittedToDisplay(options.size) : options.size;
     window_ =
