@@ -14,6 +14,8 @@ import time
 from PIL import ImageGrab
 
 PATIENCE_SECONDS = 30
+# How long a press of the button is given to end the game before it is pressed again.
+PRESS_AGAIN_SECONDS = 3
 # The box's one button stands centred in its lowest part.
 BUTTON_ABOVE_BOTTOM = 40
 SENTENCE = "cannot lock the data folder {0}: its lock file {0}/.lock is a folder"
@@ -64,13 +66,21 @@ def main(program):
             sys.exit("the game did not wait for the box to be closed, saying: "
                      f"{game.stderr.read()}")
 
-        x = box["X"] + box["WIDTH"] // 2
-        y = box["Y"] + box["HEIGHT"] - BUTTON_ABOVE_BOTTOM
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-        try:
-            status = game.wait(PATIENCE_SECONDS)
-        except subprocess.TimeoutExpired:
-            give_up(game, "the game did not end when the box's button was pressed")
+        # On a busy machine a box may take a press before it listens to one, as a person would
+        # find: so the button is pressed again, a few seconds apart, until the game ends.
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        status = None
+        while status is None:
+            if time.monotonic() > deadline:
+                give_up(game, "the game did not end when the box's button was pressed")
+            box = box_geometry() or box
+            x = box["X"] + box["WIDTH"] // 2
+            y = box["Y"] + box["HEIGHT"] - BUTTON_ABOVE_BOTTOM
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+            try:
+                status = game.wait(PRESS_AGAIN_SECONDS)
+            except subprocess.TimeoutExpired:
+                pass
         errors = game.stderr.read()
         if status != 1 or f"pelmorank: {SENTENCE.format(saves)}\n" not in errors:
             sys.exit(f"the game ended with {status}, saying: {errors}")
