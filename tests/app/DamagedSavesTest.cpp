@@ -77,6 +77,13 @@ std::string progressRead() {
 const std::pair<const char*, LoadAndSave> kCutSaves[] = {{"candy_magic_save.100", walletRead},
                                                          {"tolva_candy_save2_001", progressRead}};
 
+/// What the owner of a save reads from these bytes.
+std::string valuesRead(const std::string& name, const std::string& bytes, LoadAndSave loadAndSave) {
+    const TempDataDir folder;
+    folder.write(name, bytes);
+    return loadAndSave();
+}
+
 /// The names of the copies kept of a save, and their bytes.
 Saves copiesOf(const TempDir& folder, const std::string& name) {
     Saves copies = savesIn(folder);
@@ -139,12 +146,7 @@ protected:
 TEST_F(DamagedSaves, APlayedWalletOrProgressCutAtAnyByteLosesNothingSilently) {
     for (const auto& [name, loadAndSave] : kCutSaves) {
         const std::string& bytes = whole.at(name);
-        std::string played;
-        {
-            const TempDataDir folder;
-            folder.write(name, bytes);
-            played = loadAndSave();
-        }
+        const std::string played = valuesRead(name, bytes, loadAndSave);
         int lost = 0;
         for (size_t cut = 0; cut < bytes.size(); ++cut) {
             SCOPED_TRACE(std::string(name) + " cut at " + std::to_string(cut));
@@ -163,12 +165,7 @@ TEST_F(DamagedSaves, APlayedWalletOrProgressCutAtAnyByteLosesNothingSilently) {
 TEST_F(DamagedSaves, APlayedWalletOrProgressWithAnyByteFlippedLosesNothingSilently) {
     for (const auto& [name, loadAndSave] : kCutSaves) {
         const std::string& bytes = whole.at(name);
-        std::string played;
-        {
-            const TempDataDir folder;
-            folder.write(name, bytes);
-            played = loadAndSave();
-        }
+        const std::string played = valuesRead(name, bytes, loadAndSave);
         int kept = 0;
         for (size_t at = 0; at < bytes.size(); ++at) {
             // One bit of each byte, each bit in turn.

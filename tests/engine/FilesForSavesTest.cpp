@@ -1,25 +1,14 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "PeakMemory.h"
 #include "engine/base/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace files = engine::files;
 namespace fs = std::filesystem;
-
-namespace {
-
-/// The most memory this process has held, in bytes.
-long peakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
-
-}  // namespace
 
 TEST(FilesForSaves, AFileUpToTheLimitReadsWholeAndALargerOneIsKeptAsideUnread) {
     const TempDataDir folder;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "PeakMemory.h"
 #include "Pipes.h"
 #include "SystemFaults.h"
 #include "engine/base/Files.h"
@@ -21,13 +21,6 @@ namespace files = engine::files;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// The most memory this process has held, in bytes.
-long peakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
 
 /// Writes a file as another program would, not through the engine.
 void putFile(const std::string& path, const char* text) {

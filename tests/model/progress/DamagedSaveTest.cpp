@@ -126,6 +126,24 @@ protected:
         }
         return names;
     }
+
+    /// Lets the owner read `text` as `readsAsItStands` checks, and then every owner save twice:
+    /// one copy of it is kept, named for `kind`, and the log says `why` once.
+    static void expectReadAndKeptOnce(const std::string& file, const std::string& text,
+                                      const std::function<void()>& readsAsItStands,
+                                      const std::string& kind, const std::string& why) {
+        const TempDataDir folder;
+        folder.write(file, text);
+        const LogCapture log;
+
+        readsAsItStands();
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        for (const Owner& owner : kOwners) owner.restartAndSave();
+        const std::string path = folder.path() + file;
+        EXPECT_THAT(namesBeside(folder, file), testing::ElementsAre(file + "." + kind));
+        EXPECT_EQ(folder.read(file + "." + kind), text);
+        EXPECT_EQ(log.text(), path + " " + why + "; it is kept as " + path + "." + kind + "\n");
+    }
 };
 
 }  // namespace
@@ -249,19 +267,8 @@ TEST_F(DamagedSave, AnOlderOrShorterSaveIsReadAsItStandsAndKeptAsideOnce) {
     };
     for (const Older& save : saves) {
         SCOPED_TRACE(save.text);
-        const TempDataDir folder;
-        folder.write(save.file, save.text);
-        const LogCapture log;
-
-        save.readsAsItStands();
-        for (const Owner& owner : kOwners) owner.restartAndSave();
-        for (const Owner& owner : kOwners) owner.restartAndSave();
-        const std::string path = folder.path() + save.file;
-        EXPECT_THAT(namesBeside(folder, save.file),
-                    testing::ElementsAre(std::string(save.file) + ".incomplete"));
-        EXPECT_EQ(folder.read(std::string(save.file) + ".incomplete"), save.text);
-        EXPECT_EQ(log.text(), path + " lacks some of what the game always writes; it is kept as " +
-                                  path + ".incomplete\n");
+        expectReadAndKeptOnce(save.file, save.text, save.readsAsItStands, "incomplete",
+                              "lacks some of what the game always writes");
     }
 }
 
@@ -341,18 +348,8 @@ TEST_F(DamagedSave, WhatItsWriterNeverWritesIsReadAsItStandsAndKeptAsideOnce) {
     };
     for (const auto& save : saves) {
         SCOPED_TRACE(save.text);
-        const TempDataDir folder;
-        folder.write(save.file, save.text);
-        const LogCapture log;
-
-        save.readsAsItStands();
-        for (const Owner& owner : kOwners) owner.restartAndSave();
-        for (const Owner& owner : kOwners) owner.restartAndSave();
-        const std::string path = folder.path() + save.file;
-        EXPECT_THAT(namesBeside(folder, save.file),
-                    testing::ElementsAre(std::string(save.file) + ".damaged"));
-        EXPECT_EQ(folder.read(std::string(save.file) + ".damaged"), save.text);
-        EXPECT_EQ(log.text(), path + " does not parse; it is kept as " + path + ".damaged\n");
+        expectReadAndKeptOnce(save.file, save.text, save.readsAsItStands, "damaged",
+                              "does not parse");
     }
 }
 
