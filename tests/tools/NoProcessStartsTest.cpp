@@ -69,9 +69,11 @@ protected:
         ChildProcess confined(
             [&] {
                 user.become(room.has_value(), kBuild);
-                // The user has this process and the bystander.
-                const rlimit few{*room + 2, *room + 2};
-                if (room && setrlimit(RLIMIT_NPROC, &few) != 0) return EXIT_FAILURE;
+                if (room) {
+                    // The user has this process and the bystander.
+                    const rlimit few{*room + 2, *room + 2};
+                    if (setrlimit(RLIMIT_NPROC, &few) != 0) return EXIT_FAILURE;
+                }
                 // The leak checker of a sanitised build stops the threads from one of its own,
                 // which cannot start here either.
                 const char* const leaks = std::getenv("LSAN_OPTIONS");
