@@ -99,6 +99,37 @@ std::optional<Doubt> strangerDoubt(const std::string& path, const struct stat& s
     return Doubt{kUnreadable, std::move(reason)};
 }
 
+/// Opens a regular file to read it, never waiting on a pipe, and following a link only when
+/// `followLinks`. Gives its descriptor, or -1 having recorded why what stands at `path` cannot be
+/// read; of what is not there nothing is recorded.
+int openToRead(const std::string& path, bool followLinks) {
+    const int descriptor =
+        open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        const int failure = errno;
+        if (descriptor >= 0) close(descriptor);
+        if (failure == ENOENT || failure == ENOTDIR) return -1;
+        // A link that is not to be followed does not open.
+        if (!followLinks && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            record(path, *strangerDoubt(path, status));
+        } else {
+            recordUnreadable(path, failure);
+        }
+        return -1;
+    }
+    if (S_ISREG(status.st_mode)) return descriptor;
+    close(descriptor);
+    // A folder where a file that the program only reads should be cannot be read, as any file
+    // that cannot; where a save should be, it is no save.
+    if (followLinks && S_ISDIR(status.st_mode)) {
+        recordUnreadable(path, EISDIR);
+    } else {
+        record(path, *strangerDoubt(path, status));
+    }
+    return -1;
+}
+
 /// Takes the record of a file, or the doubt of anything but a regular file in its place, which
 /// no save ever is: such a thing is as unreadable.
 std::optional<Doubt> takeDoubt(const std::string& path) {
@@ -601,24 +632,8 @@ bool exists(const std::string& path) {
 std::optional<std::string> read(const std::string& path) {
     readRecord::note(path);
     // Links are followed; but a pipe is not waited on, nor a device read without end.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
-        const int failure = errno;
-        if (descriptor >= 0) close(descriptor);
-        // Whatever else keeps a file from being read, it is there.
-        if (failure != ENOENT && failure != ENOTDIR) recordUnreadable(path, failure);
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        close(descriptor);
-        if (S_ISDIR(status.st_mode)) {
-            recordUnreadable(path, EISDIR);
-        } else {
-            record(path, {kUnreadable, "is not a regular file"});
-        }
-        return std::nullopt;
-    }
+    const int descriptor = openToRead(path, /*followLinks=*/true);
+    if (descriptor < 0) return std::nullopt;
     std::FILE* file = fdopen(descriptor, "rb");
     if (!file) {
         recordUnreadable(path, errno);
@@ -644,24 +659,8 @@ std::optional<std::string> read(const std::string& path) {
 std::optional<std::string> readSave(const std::string& path, std::uintmax_t most) {
     readRecord::note(path);
     // A save is a file of the folder itself: a link is not followed, and a pipe not waited on.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
-        const int failure = errno;
-        if (descriptor >= 0) close(descriptor);
-        if (failure == ENOENT || failure == ENOTDIR) return std::nullopt;
-        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-            record(path, *strangerDoubt(path, status));
-        } else {
-            recordUnreadable(path, failure);
-        }
-        return std::nullopt;
-    }
-    if (std::optional<Doubt> doubt = strangerDoubt(path, status)) {
-        close(descriptor);
-        record(path, std::move(*doubt));
-        return std::nullopt;
-    }
+    const int descriptor = openToRead(path, /*followLinks=*/false);
+    if (descriptor < 0) return std::nullopt;
 
     // One byte more than the bound tells a larger file, however large.
     const std::uintmax_t limit =
